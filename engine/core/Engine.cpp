@@ -1,0 +1,236 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+// Sums of float frame times drift a little below the physics clock's step multiples.
+constexpr double kStepTolerance = 1e-7;
+}  // namespace
+
+Engine::Engine()
+    : input_(std::make_unique<NullInputSystem>()),
+      physics_(std::make_unique<NullPhysicsSystem>()),
+      audio_(std::make_unique<NullAudioSystem>()),
+      renderer_(std::make_unique<NullRenderSystem>()),
+      persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      activeScene_(std::make_unique<Scene>("Untitled", -1)),
+      previous_(gCurrent) {
+    gCurrent = this;
+    components_.reserve(1024);
+    pendingStart_.reserve(256);
+    scheduled_.reserve(256);
+    routines_.reserve(64);
+}
+
+Engine::~Engine() {
+    UnloadScene(*activeScene_);
+    UnloadScene(*persistentScene_);
+    SweepRoutines();
+    activeScene_.reset();
+    persistentScene_.reset();
+    // The platform systems go last: components unregister from them as they are destroyed.
+    renderer_.reset();
+    audio_.reset();
+    physics_.reset();
+    input_.reset();
+    gCurrent = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!gCurrent) {
+        std::fputs("engine: no engine is running\n", stderr);
+        std::abort();
+    }
+    return *gCurrent;
+}
+
+bool Engine::HasCurrent() {
+    return gCurrent != nullptr;
+}
+
+void Engine::SetInput(std::unique_ptr<InputSystem> system) {
+    input_ = system ? std::move(system) : std::make_unique<NullInputSystem>();
+}
+void Engine::SetPhysics(std::unique_ptr<PhysicsSystem> system) {
+    physics_ = system ? std::move(system) : std::make_unique<NullPhysicsSystem>();
+}
+void Engine::SetAudio(std::unique_ptr<AudioSystem> system) {
+    audio_ = system ? std::move(system) : std::make_unique<NullAudioSystem>();
+}
+void Engine::SetRenderer(std::unique_ptr<RenderSystem> system) {
+    renderer_ = system ? std::move(system) : std::make_unique<NullRenderSystem>();
+}
+
+std::vector<Scene*> Engine::loadedScenes() {
+    return {activeScene_.get(), persistentScene_.get()};
+}
+
+size_t Engine::objectCount() const {
+    return activeScene_->objects().size() + persistentScene_->objects().size();
+}
+
+void Engine::RegisterComponent(Component& component) {
+    components_.push_back(&component);
+    pendingStart_.push_back(&component);
+}
+
+void Engine::EndConstruction() {
+    if (--constructionDepth_ > 0)
+        return;
+    std::vector<Component*> batch;
+    batch.swap(pendingAwake_);
+    for (Component* c : batch)
+        c->pendingAwake_ = false;
+    for (Component* c : batch)
+        c->SyncLifecycle();
+}
+
+void Engine::RunFrame(float unscaledDelta) {
+    Clock& c = clock_;
+    ++c.frameCount;
+    c.unscaledDeltaTime = unscaledDelta;
+    c.unscaledTime += unscaledDelta;
+    c.deltaTime = std::min(unscaledDelta, c.maximumDeltaTime) * c.timeScale;
+    c.time += c.deltaTime;
+
+    input_->Poll();
+    while (c.fixedTime + c.fixedDeltaTime <= c.time + kStepTolerance)
+        RunFixedStep();
+
+    RunPendingStarts();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* comp = components_[i];
+        if (comp->started_ && comp->enableState_ && !comp->destroyed_)
+            comp->Update();
+    }
+    FireScheduledCalls();
+    ResumeRoutines();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* comp = components_[i];
+        if (comp->started_ && comp->enableState_ && !comp->destroyed_)
+            comp->LateUpdate();
+    }
+    audio_->Update();
+    renderer_->Render();
+
+    for (auto& timed : timedDestroys_) {
+        if (timed.object && timed.due <= c.time) {
+            MarkForDestroy(*timed.object);
+            timed.object = nullptr;
+        }
+    }
+    std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return t.object == nullptr; });
+    DestroyPending();
+    ApplyPendingSceneChange();
+}
+
+void Engine::RunFrames(int frames, float unscaledDelta) {
+    for (int i = 0; i < frames && !quitRequested_; ++i)
+        RunFrame(unscaledDelta);
+}
+
+void Engine::RunFixedStep() {
+    Clock& c = clock_;
+    c.fixedTime += c.fixedDeltaTime;
+    c.inFixedStep = true;
+    RunPendingStarts();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* comp = components_[i];
+        if (comp->started_ && comp->enableState_ && !comp->destroyed_)
+            comp->FixedUpdate();
+    }
+    physics_->Step(c.fixedDeltaTime);
+    c.inFixedStep = false;
+}
+
+void Engine::RunPendingStarts() {
+    if (pendingStart_.empty())
+        return;
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* comp = pendingStart_[i];
+        if (comp->started_ || comp->destroyed_ || !comp->enableState_)
+            continue;
+        comp->started_ = true;
+        comp->Start();
+    }
+    std::erase_if(pendingStart_,
+                  [](Component* comp) { return comp->started_ || comp->destroyed_; });
+}
+
+void Engine::FireScheduledCalls() {
+    const double now = clock_.time;
+    const size_t count = scheduled_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Calls may schedule more and grow the list; read through the index each time.
+        if (scheduled_[i].cancelled || scheduled_[i].due > now)
+            continue;
+        if (scheduled_[i].target->destroyed_) {
+            scheduled_[i].cancelled = true;
+            continue;
+        }
+        if (scheduled_[i].rate < 0.0f) {
+            scheduled_[i].cancelled = true;
+        } else {
+            scheduled_[i].due += std::max(scheduled_[i].rate, 0.001f);
+        }
+        const ScheduledCall call = scheduled_[i];
+        call.thunk(*call.target, call.key);
+    }
+    std::erase_if(scheduled_, [](const ScheduledCall& call) { return call.cancelled; });
+}
+
+void Engine::ResumeRoutines() {
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (routines_[i].stopped)
+            continue;
+        if (Routine::Advance(routines_[i].handle))
+            routines_[i].stopped = true;
+    }
+    SweepRoutines();
+}
+
+void Engine::SweepRoutines() {
+    for (auto& r : routines_) {
+        if (r.stopped && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    }
+    std::erase_if(routines_, [](const RunningRoutine& r) { return r.stopped; });
+}
+
+void Engine::StopRoutinesOf(Component& component) {
+    for (auto& r : routines_) {
+        if (r.owner == &component)
+            r.stopped = true;
+    }
+}
+
+void Engine::DropScheduledCallsOf(Component& component) {
+    // Marked only: the next firing pass drops them without touching the target.
+    for (auto& call : scheduled_) {
+        if (call.target == &component)
+            call.cancelled = true;
+    }
+}
+
+void Engine::NotifyApplicationQuit() {
+    if (quitNotified_)
+        return;
+    quitNotified_ = true;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* comp = components_[i];
+        if (comp->enableState_ && !comp->destroyed_)
+            comp->OnApplicationQuit();
+    }
+}
+
+}  // namespace engine

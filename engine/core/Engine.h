@@ -1,0 +1,164 @@
+#pragma once
+// The runtime: clocks, scenes, the components' hooks, scheduled calls, routines and
+// deferred destruction. One frame:
+//   input; zero or more physics steps (FixedUpdate of all, one simulation step, its
+//   contact callbacks) as the scaled frame time accumulates; Start of components not yet
+//   started; Update; due scheduled calls and routines; LateUpdate; audio; render; then
+//   deferred destruction and scene changes.
+// There is one current engine at a time (tests make their own); static facades such as
+// Time, GameObject::Find and SceneManager act on it.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Systems.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+class Engine {
+  public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine the static facades act on; aborts when there is none.
+    static Engine& Current();
+    static bool HasCurrent();
+
+    /// Runs one frame that lasted unscaledDelta seconds of real (or headless) time.
+    void RunFrame(float unscaledDelta);
+    /// Runs frames of a fixed length until the frame count or the quit flag stops it.
+    void RunFrames(int frames, float unscaledDelta = 1.0f / 60.0f);
+
+    Clock& clock() { return clock_; }
+
+    void SetInput(std::unique_ptr<InputSystem> system);
+    void SetPhysics(std::unique_ptr<PhysicsSystem> system);
+    void SetAudio(std::unique_ptr<AudioSystem> system);
+    void SetRenderer(std::unique_ptr<RenderSystem> system);
+    InputSystem& input() { return *input_; }
+    PhysicsSystem& physics() { return *physics_; }
+    AudioSystem& audio() { return *audio_; }
+    RenderSystem& renderer() { return *renderer_; }
+
+    /// Asks the application to end after this frame; OnApplicationQuit runs then.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    /// Calls OnApplicationQuit of every live component (once).
+    void NotifyApplicationQuit();
+
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    /// The scene objects are made in now: the one being built, else the active one.
+    Scene& sceneForNewObjects() { return building_ ? *building_ : *activeScene_; }
+    /// Every loaded scene: active first, then the persistent one.
+    std::vector<Scene*> loadedScenes();
+
+    /// Components of live objects, for systems that walk them (tracing, tools).
+    const std::vector<Component*>& components() const { return components_; }
+    /// Live objects in all loaded scenes.
+    size_t objectCount() const;
+
+    // Construction batches: Awake/OnEnable of components added inside one run when the
+    // outermost batch closes, so factories can wire fields first.
+    void BeginConstruction() { ++constructionDepth_; }
+    void EndConstruction();
+
+    // Scene registry and loading (SceneManager forwards here).
+    void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
+    bool IsSceneRegistered(std::string_view name) const;
+    /// Loads the scene now, replacing the active one; used at start-up and by loads.
+    void LoadSceneNow(std::string_view name);
+    void RequestLoad(std::string_view name);
+    std::shared_ptr<AsyncOperation> RequestLoadAsync(std::string_view name);
+    const std::string* SceneNameForIndex(int buildIndex) const;
+
+  private:
+    friend class Component;
+    friend class GameObject;
+    friend void Destroy(GameObject*, float);
+    friend void Destroy(Component*);
+    friend void DontDestroyOnLoad(GameObject*);
+
+    struct ScheduledCall {
+        Component* target;
+        MethodKey key;
+        Component::ScheduledThunk thunk;
+        double due;
+        float rate;  ///< < 0: once
+        bool cancelled;
+    };
+    struct RunningRoutine {
+        Component* owner;
+        Routine::Handle handle;
+        RoutineId id;
+        bool stopped;
+    };
+    struct TimedDestroy {
+        GameObject* object;
+        double due;
+    };
+    struct RegisteredScene {
+        std::string name;
+        int buildIndex;
+        SceneBuilder builder;
+    };
+
+    void RegisterComponent(Component& component);
+    void RunPendingStarts();
+    void RunFixedStep();
+    void FireScheduledCalls();
+    void ResumeRoutines();
+    void SweepRoutines();
+    void StopRoutinesOf(Component& component);
+    void DropScheduledCallsOf(Component& component);
+    void MarkForDestroy(GameObject& object);
+    void DestroyPending();
+    void DestroyObjectNow(GameObject& object);
+    void ApplyPendingSceneChange();
+    /// Moves an object and its children into another loaded scene.
+    void MoveToScene(GameObject& root, Scene& target);
+    void UnloadScene(Scene& scene);
+    const RegisteredScene* FindScene(std::string_view name) const;
+
+    Clock clock_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<PhysicsSystem> physics_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<RenderSystem> renderer_;
+
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<Scene> activeScene_;
+    Scene* building_ = nullptr;
+    std::vector<RegisteredScene> registeredScenes_;
+    std::string pendingLoad_;
+    std::vector<std::shared_ptr<AsyncOperation>> pendingAsync_;
+
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingAwake_;
+    int constructionDepth_ = 0;
+    std::vector<ScheduledCall> scheduled_;
+    std::vector<RunningRoutine> routines_;
+    RoutineId nextRoutineId_ = 1;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<GameObject*> activationScratch_;  ///< reused by activation changes
+    bool componentsRemoved_ = false;
+    bool quitRequested_ = false;
+    bool quitNotified_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine
