@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -171,9 +172,10 @@ void SettingsDatabase::CheckIntact() const {
     if (code != SQLITE_ROW) {
         Fail(code);
     }
-    const std::string_view verdict = ColumnText(check.get(), 0);
+    std::string verdict(ColumnText(check.get(), 0));
     if (verdict != "ok") {
-        throw UnusableFile("integrity check failed: " + std::string(verdict));
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // One line in the log.
+        throw UnusableFile("integrity check failed: " + verdict);
     }
 }
 

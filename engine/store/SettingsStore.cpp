@@ -8,8 +8,9 @@ SettingsStore* gCurrent = nullptr;
 }  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file) {
-    auto store = std::unique_ptr<SettingsStore>(new SettingsStore(SettingsDatabase::Open(file)));
-    for (Entry& entry : store->database_->ReadAll()) {
+    auto [database, contents] = SettingsDatabase::Open(file);
+    auto store = std::unique_ptr<SettingsStore>(new SettingsStore(std::move(database)));
+    for (Entry& entry : contents) {
         store->values_.emplace(std::move(entry.key), std::move(entry.value));
     }
     return store;

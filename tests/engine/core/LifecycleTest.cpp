@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+
+using engine::Engine;
+using engine::GameObject;
+using enginetest::Journal;
+using enginetest::Recorder;
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+  protected:
+    Journal Take() { return std::exchange(journal, {}); }
+    Engine engine;
+    Journal journal;
+};
+
+TEST_F(Lifecycle, FirstFrameRunsHooksInOrder) {
+    engine::Clock& clock = engine.clock();
+    clock.fixedDeltaTime = 1.0f / 60.0f;  // exactly one physics step in the first frame
+    GameObject* object = GameObject::Create("a");
+    object->AddComponent<Recorder>(journal, "a");
+    EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable"}));
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(Take(), (Journal{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentMadeDuringFrameStartsNextFrame) {
+    struct Spawner : engine::Component {
+        Journal* journal = nullptr;
+        bool spawned = false;
+        void Update() override {
+            if (spawned)
+                return;
+            spawned = true;
+            GameObject::Create("late")->AddComponent<Recorder>(*journal, "late");
+        }
+    };
+    GameObject::Create("s")->AddComponent<Spawner>()->journal = &journal;
+    engine.RunFrame(0.001f);
+    EXPECT_EQ(Take(), (Journal{"late.Awake", "late.OnEnable"}));
+    engine.RunFrame(0.001f);
+    EXPECT_EQ(Take(), (Journal{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectWaitsForActivation) {
+    GameObject* object = GameObject::Create("a");
+    object->SetActive(false);
+    object->AddComponent<Recorder>(journal, "a");
+    engine.RunFrame(0.001f);
+    EXPECT_TRUE(Take().empty());
+    object->SetActive(true);
+    EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable"}));
+    engine.RunFrame(0.001f);
+    EXPECT_EQ(Take(), (Journal{"a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ActivationCascadesThroughChildren) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c", &parent->transform());
+    child->AddComponent<Recorder>(journal, "c");
+    Take();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(Take(), (Journal{"c.OnDisable"}));
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_TRUE(Take().empty());
+    child->SetActive(true);
+    EXPECT_EQ(Take(), (Journal{"c.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentSkipsHooksAndStartWaits) {
+    GameObject* object = GameObject::Create("a");
+    auto* recorder = object->AddComponent<Recorder>(journal, "a");
+    recorder->SetEnabled(false);
+    Take();
+    engine.RunFrame(0.001f);
+    EXPECT_TRUE(Take().empty());
+    recorder->SetEnabled(true);
+    engine.RunFrame(0.001f);
+    EXPECT_EQ(Take(), (Journal{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrame) {
+    struct Killer : engine::Component {
+        GameObject* victim = nullptr;
+        void Update() override { engine::Destroy(victim); }
+    };
+    GameObject* victim = GameObject::Create("victim");
+    GameObject::Create("child", &victim->transform())->AddComponent<Recorder>(journal, "child");
+    GameObject::Create("k")->AddComponent<Killer>()->victim = victim;
+    engine.RunFrame(0.001f);
+    Journal j = Take();
+    ASSERT_GE(j.size(), 2u);
+    EXPECT_EQ(j[j.size() - 2], "child.OnDisable");
+    EXPECT_EQ(j.back(), "child.OnDestroy");
+    EXPECT_EQ(GameObject::Find("victim"), nullptr);
+    EXPECT_EQ(GameObject::Find("child"), nullptr);
+}
+
+TEST_F(Lifecycle, PrefabAwakeSeesWiredFields) {
+    struct Wired : engine::Component {
+        int value = 0;
+        int seenAtAwake = -1;
+        void Awake() override { seenAtAwake = value; }
+    };
+    engine::Prefab prefab{"thing", [](engine::Transform* parent) {
+                              GameObject* root = GameObject::Create("thing", parent);
+                              root->AddComponent<Wired>()->value = 7;
+                              return root;
+                          }};
+    GameObject* made = engine::Instantiate(prefab, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(made->GetComponent<Wired>()->seenAtAwake, 7);
+    EXPECT_EQ(made->transform().position(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(Lifecycle, LookupsIgnoreInactiveObjects) {
+    GameObject* a = GameObject::Create("Player");
+    a->tag = "Player";
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* b = GameObject::Create("hidden", &parent->transform());
+    b->tag = "Road";
+    parent->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Player"), a);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), a);
+    EXPECT_EQ(GameObject::Find("hidden"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("Road"), nullptr);
+    parent->SetActive(true);
+    EXPECT_EQ(GameObject::FindWithTag("Road"), b);
+    a->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Player"), nullptr);
+}
+
+}  // namespace
