@@ -90,9 +90,13 @@ void Engine::LoadSceneNow(std::string_view name) {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    for (const auto& object : scene.objects())
-        MarkForDestroy(*object);
-    DestroyPending();
+    // OnDisable/OnDestroy may make objects of their own; those go too, a few rounds at most.
+    for (int round = 0; round < 8 && !scene.objects().empty(); ++round) {
+        for (const auto& object : scene.objects()) {
+            MarkForDestroy(*object);
+        }
+        DestroyPending();
+    }
 }
 
 void Engine::MoveToScene(GameObject& root, Scene& target) {
