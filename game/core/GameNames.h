@@ -1,0 +1,48 @@
+#pragma once
+// The names of the game modes, locations and motorbikes as the selection keys store them;
+// every component compares against these exact strings.
+
+#include <array>
+#include <string_view>
+
+namespace game {
+
+namespace mode {
+inline constexpr std::string_view OneWayMode = "OneWayMode";
+inline constexpr std::string_view TwoWayMode = "TwoWayMode";
+inline constexpr std::string_view PolicePursuitMode = "PolicePursuitMode";
+inline constexpr std::string_view TimeTrialMode = "TimeTrialMode";
+}  // namespace mode
+
+namespace location {
+inline constexpr std::string_view Highway = "Highway";
+inline constexpr std::string_view Desert = "Desert";
+inline constexpr std::string_view City = "City";
+}  // namespace location
+
+namespace motorbike {
+inline constexpr std::string_view SUZUKIDR200S = "SUZUKIDR200S";  ///< the free starting bike
+inline constexpr std::string_view BMW1100R = "BMW1100R";
+inline constexpr std::string_view YamahaYZF750R = "YamahaYZF750R";
+inline constexpr std::string_view HarleyDavidsonNR = "HarleyDavidsonNR";
+}  // namespace motorbike
+
+/// The modes in index order: the position of a name is its mode index.
+inline constexpr std::array<std::string_view, 4> kModeNames{
+    mode::OneWayMode, mode::TwoWayMode, mode::PolicePursuitMode, mode::TimeTrialMode};
+inline constexpr std::array<std::string_view, 3> kLocationNames{location::Highway, location::Desert,
+                                                                location::City};
+/// The motorbikes in garage order (garage positions 1 to 4).
+inline constexpr std::array<std::string_view, 4> kMotorbikeNames{
+    motorbike::SUZUKIDR200S, motorbike::BMW1100R, motorbike::YamahaYZF750R,
+    motorbike::HarleyDavidsonNR};
+
+/// 0 one-way, 1 two-way, 2 police pursuit, 3 time trial; 0 for any other or an empty name,
+/// so that an unknown mode plays as one-way traffic.
+int ModeIndex(std::string_view modeName);
+
+bool IsModeName(std::string_view name);
+bool IsLocationName(std::string_view name);
+bool IsMotorbikeName(std::string_view name);
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/ride/InputsControllers.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/ride/PlayerControls.h"
+
+namespace game {
+
+void InputsControllers::Awake() {
+    if (auto* button = GetComponent<engine::ui::Button>())
+        button->onPress = [this](bool isPressed) { OnPress(isPressed); };
+}
+
+void InputsControllers::Start() {
+    playerControls = engine::GameObject::Find("Player")->GetComponent<PlayerControls>();
+}
+
+void InputsControllers::OnDestroy() {
+    if (auto* button = GetComponent<engine::ui::Button>())
+        button->onPress = nullptr;
+}
+
+void InputsControllers::OnPress(bool isPressed) {
+    switch (buttonName) {
+        case ButtonName::accelBtn:
+            playerControls->accelerBtnPressed = isPressed;
+            break;
+        case ButtonName::deccBtn:
+            playerControls->accelerBtnReleased = isPressed;
+            break;
+        case ButtonName::signalBeepBtn:
+            if (isPressed)
+                playerControls->PressToSignal();
+            else
+                playerControls->ReleaseSignal();
+            break;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "RiderScene.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
+#include "engine/render/Projector.h"
+#include "game/core/SettingsKeys.h"
+#include "game/modes/GameUIController.h"
+#include "game/ride/PlayerControls.h"
+
+namespace game {
+namespace {
+
+class RiderStateTest : public testing::Test {
+  protected:
+    float Z() const { return rider.transform().position().z; }
+
+    RiderScene scene;
+    PlayerControls& rider = *scene.rider;
+};
+
+TEST_F(RiderStateTest, SetUpBeforeTheFirstFrame) {
+    keys::SoundVolSettings.Set(0.4f);
+    rider.m_Topspeed = 42.0f;
+    rider.JumpSpeed = 12.0f;
+    rider.frontLight->SetEnabled(true);
+    scene.RunFrames(1);
+
+    EXPECT_EQ(rider.gameUIController, scene.hud);
+    EXPECT_EQ(engine::PhysicsWorld::Current()->gravity(), glm::vec3(0.0f, -20.0f, 0.0f));
+    ASSERT_NE(rider.tempref, nullptr);
+    EXPECT_EQ(rider.tempref->transform().parent(), &rider.transform());
+    EXPECT_EQ(rider.Target, &engine::GameObject::Find("TargetDirection")->transform());
+    EXPECT_FLOAT_EQ(rider.audioSource->volume, 0.4f);
+    EXPECT_EQ(rider.tempMaxSpeed, 42.0f);
+    EXPECT_EQ(rider.CacheJumpSpeed, 12.0f);
+    EXPECT_EQ(rider.cameraLocalPosition, glm::vec3(0.0f, 2.29f, 0.3f));
+    EXPECT_EQ(rider.prevCameraPos, rider.cameraLocalPosition);
+    EXPECT_EQ(rider.startCamLocalPos, rider.cameraLocalPosition);
+    EXPECT_EQ(rider.rearUpScaleSprite, scene.hud->rearUpBtn_Sprite);
+    EXPECT_EQ(rider.curMotorbikeName, "YamahaYZF750R");
+    EXPECT_FALSE(rider.frontLight->enabled());
+    EXPECT_FALSE(rider.speedoLight->enabled());
+}
+
+TEST_F(RiderStateTest, PlayingRollsDownTheRoadAndCountsTheDistance) {
+    scene.RunFrames(60);
+    const glm::vec3 position = rider.transform().position();
+    EXPECT_NEAR(position.z, -rider.minSpeed, 1e-3f);
+    EXPECT_FLOAT_EQ(position.y, 0.5f);
+    EXPECT_NEAR(rider.Distance, rider.minSpeed, 1e-3f);
+}
+
+TEST_F(RiderStateTest, StoppedKeepsRollingAtItsLastSpeed) {
+    rider.accelerBtnPressed = true;
+    scene.RunFrames(30);
+    rider.CurrentGameState = GameState::Stopped;
+    const float speed = rider.speed;
+    const float target = rider.TargetSpeed;
+    const float distance = rider.Distance;
+    const float z = Z();
+
+    scene.RunFrames(60);
+    EXPECT_EQ(rider.speed, speed);
+    EXPECT_EQ(rider.TargetSpeed, target);
+    EXPECT_EQ(rider.Distance, distance);
+    EXPECT_NEAR(Z(), z - speed, 1e-3f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(RiderStateTest, PauseStandsStillWithTimeAtAStandstill) {
+    scene.RunFrames(10);
+    rider.isDrifted = true;
+    rider.brakesDriftSound->SetActive(true);
+    scene.hud->brakesDriftDangeurIcon->SetActive(true);
+    rider.isRearUpActive = true;
+    rider.rearUpLoopAudioSource->SetActive(true);
+    rider.CurrentGameState = GameState::Pause;
+    const float z = Z();
+
+    scene.RunFrames(1);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(Z(), z);
+    EXPECT_FALSE(rider.isDrifted);
+    EXPECT_FALSE(rider.brakesDriftSound->activeSelf());
+    EXPECT_FALSE(scene.hud->brakesDriftDangeurIcon->activeSelf());
+    EXPECT_FALSE(rider.isRearUpActive);
+    EXPECT_FALSE(rider.rearUpLoopAudioSource->activeSelf());
+    scene.RunFrames(10);
+    EXPECT_EQ(Z(), z);
+
+    rider.CurrentGameState = GameState::Playing;
+    scene.RunFrames(2);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_LT(Z(), z);
+}
+
+TEST_F(RiderStateTest, DieEndsTheRideWhereItIs) {
+    scene.RunFrames(10);
+    rider.isRearUpActive = true;
+    rider.Die();
+    const float z = Z();
+    EXPECT_EQ(rider.CurrentGameState, GameState::Dead);
+    EXPECT_TRUE(rider.dead);
+    EXPECT_FALSE(rider.dustParticles->activeSelf());
+    EXPECT_FALSE(rider.lensFlare->enabled());
+
+    scene.RunFrames(10);
+    EXPECT_EQ(Z(), z);
+    EXPECT_FALSE(rider.isRearUpActive);
+}
+
+TEST_F(RiderStateTest, TheEndOfATimeTrialEndsTheEffectsDriftAndWheelie) {
+    scene.RunFrames(1);
+    rider.isDrifted = true;
+    scene.hud->brakesDriftDangeurIcon->SetActive(true);
+    rider.isRearUpActive = true;
+    rider.rearUpLoopAudioSource->SetActive(true);
+    rider.TimeTrialWin();
+    EXPECT_FALSE(rider.isDrifted);
+    EXPECT_FALSE(scene.hud->brakesDriftDangeurIcon->activeSelf());
+    EXPECT_FALSE(rider.isRearUpActive);
+    EXPECT_FALSE(rider.rearUpLoopAudioSource->activeSelf());
+    EXPECT_FALSE(rider.dustParticles->activeSelf());
+    EXPECT_FALSE(rider.lensFlare->enabled());
+}
+
+TEST_F(RiderStateTest, ACloseOvertakeIsCountedAndHeard) {
+    keys::CloseOvertakes.Set(2);
+    scene.RunFrames(1);
+    rider.AddCloseOvertacke();
+    EXPECT_EQ(keys::CloseOvertakes.Get(), 3);
+    EXPECT_EQ(scene.audio->PlayCount(*rider.quickWindBlowSound), 1);
+}
+
+TEST_F(RiderStateTest, GravityHoldsTheBikeWhileRidingAndNotJumping) {
+    rider.bikeRigidBody->SetUseGravity(false);
+    rider.jump = true;
+    scene.RunFrames(3);
+    EXPECT_FALSE(rider.bikeRigidBody->useGravity());
+
+    rider.jump = false;
+    scene.RunFrames(3);
+    EXPECT_TRUE(rider.bikeRigidBody->useGravity());
+
+    rider.Die();
+    rider.bikeRigidBody->SetUseGravity(false);
+    scene.RunFrames(3);
+    EXPECT_FALSE(rider.bikeRigidBody->useGravity());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,162 @@
+#include "RiderScene.h"
+
+#include <sstream>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/PlatformInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Animator.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
+#include "engine/render/Projector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+#include "game/modes/GameUIController.h"
+#include "game/ride/InputsControllers.h"
+#include "game/ride/PlayerControls.h"
+
+namespace game {
+
+namespace {
+
+engine::GameObject* Child(const char* name, engine::GameObject& parent,
+                          const glm::vec3& localPosition = glm::vec3(0.0f)) {
+    engine::GameObject* child = engine::GameObject::Create(name, &parent.transform());
+    child->transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+engine::GameObject* Wall(const char* name, float x) {
+    engine::GameObject* wall = engine::GameObject::Create(name);
+    wall->tag = "Border";
+    wall->layer = RiderScene::kWallLayer;
+    wall->transform().SetPosition({x, 1.0f, 0.0f});
+    wall->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 2.0f, 400.0f});
+    return wall;
+}
+
+engine::ui::Button* RideButton(const char* name, engine::GameObject& hudObject,
+                               ButtonName buttonName) {
+    engine::GameObject* object = Child(name, hudObject);
+    object->AddComponent<engine::ui::Sprite>();
+    auto* button = object->AddComponent<engine::ui::Button>();
+    object->AddComponent<InputsControllers>()->buttonName = buttonName;
+    return button;
+}
+
+engine::AudioSource* SilentSource(engine::GameObject& object) {
+    auto* source = object.AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    return source;
+}
+
+std::shared_ptr<engine::AudioClip> Clip(const char* name) {
+    return engine::AudioClip::Create(name, std::vector<float>(441, 0.1f), 44100);
+}
+
+}  // namespace
+
+RiderScene::RiderScene() {
+    engine::SettingsStore::SetCurrent(store.get());
+    auto platformInput = std::make_unique<engine::PlatformInput>();
+    input = platformInput.get();
+    engine.SetInput(std::move(platformInput));
+    engine.SetPhysics(std::make_unique<engine::PhysicsWorld>());
+    audio = &engine::AudioEngine::Install(engine, true);
+
+    engine::GameObject* road = engine::GameObject::Create("Road");
+    road->tag = "Road";
+    Child("TargetDirection", *road);
+    Wall("LeftBorder", kBorderX + 0.5f);
+    Wall("RightBorder", -kBorderX - 0.5f);
+
+    engine::GameObject* hudObject = engine::GameObject::Create("GUI_CONTROLLER");
+    hud = hudObject->AddComponent<GameUIController>();
+    hud->brakesDriftDangeurIcon = Child("BrakesDriftDangeurIcon", *hudObject);
+    hud->brakesDriftDangeurIcon->SetActive(false);
+    hud->rearUpBtn_Sprite = Child("RearUpBtn", *hudObject)->AddComponent<engine::ui::Sprite>();
+    throttleButton = RideButton("AccelBtn", *hudObject, ButtonName::accelBtn);
+    brakeButton = RideButton("DeccBtn", *hudObject, ButtonName::deccBtn);
+    hornButton = RideButton("SignalBeepBtn", *hudObject, ButtonName::signalBeepBtn);
+
+    engine::GameObject* player = engine::GameObject::Create("Player");
+    player->tag = "Player";
+    player->transform().SetPosition({0.0f, 0.5f, 0.0f});
+    player->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    rider = player->AddComponent<PlayerControls>();
+    rider->bikeRigidBody = player->AddComponent<engine::Rigidbody>();
+    rider->bikeRigidBody->SetKinematic(true);
+    rider->audioSource = SilentSource(*player);
+    rider->quickWindBlowSound = Clip("QuickWindBlow");
+
+    engine::GameObject* bikeAndCam = Child("BikeAndCam", *player);
+    rider->bikeAndCam_T = &bikeAndCam->transform();
+    rider->CameraObject = Child("Camera", *bikeAndCam, {0.0f, 2.29f, 0.3f});
+    engine::GameObject* bike = Child("Bike", *bikeAndCam);
+    bike->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    rider->bikeT = &bike->transform();
+    engine::GameObject* steerWheel = Child("SteerWheel", *bike, {0.0f, 1.2f, 0.6f});
+    rider->steerWheelT = &steerWheel->transform();
+    engine::GameObject* needle = Child("SpeedArrow", *steerWheel);
+    needle->transform().SetLocalEulerAngles({15.0f, 0.0f, 10.0f});
+    rider->speedArrow_T = &needle->transform();
+    rider->rightHandAnimator =
+        Child("RightHand", *steerWheel)->AddComponent<engine::render::Animator>();
+    rider->leftHandAnimator =
+        Child("LeftHand", *steerWheel)->AddComponent<engine::render::Animator>();
+
+    rider->frontLight = Child("FrontLight", *bike)->AddComponent<engine::render::Projector>();
+    rider->speedoLight = Child("SpeedoLight", *bike)->AddComponent<engine::render::Light>();
+    rider->signalBeepSound = SilentSource(*Child("SignalBeep", *bike));
+    rider->signalBeepSound->clip = Clip("Horn");
+    rider->brakesDriftSound = Child("BrakesDriftSound", *bike);
+    rider->brakesDriftSound->SetActive(false);
+    rider->rearUpLoopAudioSource = Child("RearUpLoop", *bike);
+    rider->rearUpLoopAudioSource->SetActive(false);
+    rider->dustParticles = Child("Dust", *bike);
+    engine::GameObject* flare = Child("LensFlare", *player, {0.0f, 4.05f, -3.0f});
+    rider->lensFlareT = &flare->transform();
+    rider->lensFlare = flare->AddComponent<engine::render::LensFlare>();
+
+    rider->useMobileInputs = true;
+    rider->EnemyAndWallLayer = (1u << kWallLayer) | (1u << kCarLayer);
+    // The template's limits, a little inside the walls, until the rays measure them.
+    rider->leftvalue = kBorderX - 1.0f;
+    rider->rightvalue = -kBorderX + 1.0f;
+}
+
+RiderScene::~RiderScene() = default;
+
+void RiderScene::SetInputs(std::initializer_list<std::string> keysHeld, float tilt) {
+    const std::set<std::string> next(keysHeld);
+    std::ostringstream script;
+    for (const std::string& key : heldKeys_) {
+        if (!next.contains(key))
+            script << R"({"t": 0, "key": ")" << key << R"(", "down": false})" << '\n';
+    }
+    for (const std::string& key : next) {
+        if (!heldKeys_.contains(key))
+            script << R"({"t": 0, "key": ")" << key << R"(", "down": true})" << '\n';
+    }
+    heldKeys_ = next;
+    script << R"({"t": 0, "tilt": )" << tilt << "}\n";
+    input->PlayScript(engine::InputScript::Parse(script.str()));
+}
+
+engine::GameObject* RiderScene::AddCar(float x) {
+    engine::GameObject* car = engine::GameObject::Create("Car");
+    car->tag = "Car";
+    car->layer = kCarLayer;
+    car->transform().SetPosition({x, 1.0f, 0.0f});
+    car->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 1.5f, 4.5f});
+    return car;
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// The smallest game scene a rider rides in: the rider "Player" built as a motorbike
+// template builds it (facing world -z, with its camera, lights, sounds, hands and needle),
+// the HUD object "GUI_CONTROLLER" with its three ride buttons, the road's reference point
+// and the two border walls 7 units either side of it. Fields of the rider may be changed
+// before the first frame, as a template would set them.
+
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
+
+namespace engine {
+class AudioEngine;
+class GameObject;
+class PlatformInput;
+}  // namespace engine
+namespace engine::ui {
+class Button;
+}  // namespace engine::ui
+
+namespace game {
+
+class GameUIController;
+class PlayerControls;
+
+class RiderScene {
+  public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kBorderX = 7.0f;  ///< inner faces of the walls at x = ±7
+    static constexpr unsigned kCarLayer = 20;
+    static constexpr unsigned kWallLayer = 9;
+
+    RiderScene();
+    ~RiderScene();
+
+    /// From the next frame on, exactly these keys are held and the tilt is this.
+    void SetInputs(std::initializer_list<std::string> keysHeld, float tilt = 0.0f);
+    void RunFrames(int count) { engine.RunFrames(count, kFrame); }
+
+    /// A traffic car (layer 20) standing on the road at x.
+    engine::GameObject* AddCar(float x);
+
+    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
+    engine::Engine engine;
+    engine::PlatformInput* input = nullptr;
+    engine::AudioEngine* audio = nullptr;
+
+    PlayerControls* rider = nullptr;
+    GameUIController* hud = nullptr;
+    engine::ui::Button* throttleButton = nullptr;
+    engine::ui::Button* brakeButton = nullptr;
+    engine::ui::Button* hornButton = nullptr;
+
+  private:
+    std::set<std::string> heldKeys_;
+};
+
+}  // namespace game
