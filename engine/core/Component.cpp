@@ -12,21 +12,18 @@ Transform& Component::transform() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled)
-        return;
+    if (enabled_ == enabled) return;
     enabled_ = enabled;
     SyncLifecycle();
 }
 
 void Component::SyncLifecycle() {
-    if (destroyed_ || pendingAwake_)
-        return;
+    if (destroyed_ || pendingAwake_) return;
     const bool active = gameObject_->activeInHierarchy();
     if (active && !awoken_) {
         awoken_ = true;
         Awake();
-        if (destroyed_)
-            return;
+        if (destroyed_) return;
     }
     const bool shouldRun = awoken_ && enabled_ && gameObject_->activeInHierarchy();
     if (shouldRun && !enableState_) {
@@ -46,8 +43,7 @@ void Component::Schedule(const MethodKey& key, ScheduledThunk thunk, float delay
 
 void Component::CancelScheduled(const MethodKey& key, bool matchKey) {
     for (auto& call : Engine::Current().scheduled_) {
-        if (call.target == this && (!matchKey || call.key == key))
-            call.cancelled = true;
+        if (call.target == this && (!matchKey || call.key == key)) call.cancelled = true;
     }
 }
 
@@ -59,22 +55,19 @@ bool Component::HasScheduled(const MethodKey& key, bool matchKey) const {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    if (!routine || destroyed_ || !gameObject_->activeInHierarchy())
-        return 0;
+    if (!routine || destroyed_ || !gameObject_->activeInHierarchy()) return 0;
     Engine& engine = Engine::Current();
     const RoutineId id = engine.nextRoutineId_++;
     const Routine::Handle handle = routine.Release();
     const size_t index = engine.routines_.size();
     engine.routines_.push_back({this, handle, id, false});
-    if (Routine::Advance(handle))
-        engine.routines_[index].stopped = true;
+    if (Routine::Advance(handle)) engine.routines_[index].stopped = true;
     return id;
 }
 
 void Component::StopRoutine(RoutineId id) {
     for (auto& r : Engine::Current().routines_) {
-        if (r.id == id)
-            r.stopped = true;
+        if (r.id == id) r.stopped = true;
     }
 }
 

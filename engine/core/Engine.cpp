@@ -82,14 +82,11 @@ void Engine::RegisterComponent(Component& component) {
 }
 
 void Engine::EndConstruction() {
-    if (--constructionDepth_ > 0)
-        return;
+    if (--constructionDepth_ > 0) return;
     std::vector<Component*> batch;
     batch.swap(pendingAwake_);
-    for (Component* c : batch)
-        c->pendingAwake_ = false;
-    for (Component* c : batch)
-        c->SyncLifecycle();
+    for (Component* c : batch) c->pendingAwake_ = false;
+    for (Component* c : batch) c->SyncLifecycle();
 }
 
 void Engine::RunFrame(float unscaledDelta) {
@@ -101,21 +98,18 @@ void Engine::RunFrame(float unscaledDelta) {
     c.time += c.deltaTime;
 
     input_->Poll();
-    while (c.fixedTime + c.fixedDeltaTime <= c.time + kStepTolerance)
-        RunFixedStep();
+    while (c.fixedTime + c.fixedDeltaTime <= c.time + kStepTolerance) RunFixedStep();
 
     RunPendingStarts();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* comp = components_[i];
-        if (comp->started_ && comp->enableState_ && !comp->destroyed_)
-            comp->Update();
+        if (comp->started_ && comp->enableState_ && !comp->destroyed_) comp->Update();
     }
     FireScheduledCalls();
     ResumeRoutines();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* comp = components_[i];
-        if (comp->started_ && comp->enableState_ && !comp->destroyed_)
-            comp->LateUpdate();
+        if (comp->started_ && comp->enableState_ && !comp->destroyed_) comp->LateUpdate();
     }
     audio_->Update();
     renderer_->Render();
@@ -132,8 +126,7 @@ void Engine::RunFrame(float unscaledDelta) {
 }
 
 void Engine::RunFrames(int frames, float unscaledDelta) {
-    for (int i = 0; i < frames && !quitRequested_; ++i)
-        RunFrame(unscaledDelta);
+    for (int i = 0; i < frames && !quitRequested_; ++i) RunFrame(unscaledDelta);
 }
 
 void Engine::RunFixedStep() {
@@ -143,20 +136,17 @@ void Engine::RunFixedStep() {
     RunPendingStarts();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* comp = components_[i];
-        if (comp->started_ && comp->enableState_ && !comp->destroyed_)
-            comp->FixedUpdate();
+        if (comp->started_ && comp->enableState_ && !comp->destroyed_) comp->FixedUpdate();
     }
     physics_->Step(c.fixedDeltaTime);
     c.inFixedStep = false;
 }
 
 void Engine::RunPendingStarts() {
-    if (pendingStart_.empty())
-        return;
+    if (pendingStart_.empty()) return;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* comp = pendingStart_[i];
-        if (comp->started_ || comp->destroyed_ || !comp->enableState_)
-            continue;
+        if (comp->started_ || comp->destroyed_ || !comp->enableState_) continue;
         comp->started_ = true;
         comp->Start();
     }
@@ -169,8 +159,7 @@ void Engine::FireScheduledCalls() {
     const size_t count = scheduled_.size();
     for (size_t i = 0; i < count; ++i) {
         // Calls may schedule more and grow the list; read through the index each time.
-        if (scheduled_[i].cancelled || scheduled_[i].due > now)
-            continue;
+        if (scheduled_[i].cancelled || scheduled_[i].due > now) continue;
         if (scheduled_[i].target->destroyed_) {
             scheduled_[i].cancelled = true;
             continue;
@@ -189,10 +178,8 @@ void Engine::FireScheduledCalls() {
 void Engine::ResumeRoutines() {
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (routines_[i].stopped)
-            continue;
-        if (Routine::Advance(routines_[i].handle))
-            routines_[i].stopped = true;
+        if (routines_[i].stopped) continue;
+        if (Routine::Advance(routines_[i].handle)) routines_[i].stopped = true;
     }
     SweepRoutines();
 }
@@ -209,27 +196,23 @@ void Engine::SweepRoutines() {
 
 void Engine::StopRoutinesOf(Component& component) {
     for (auto& r : routines_) {
-        if (r.owner == &component)
-            r.stopped = true;
+        if (r.owner == &component) r.stopped = true;
     }
 }
 
 void Engine::DropScheduledCallsOf(Component& component) {
     // Marked only: the next firing pass drops them without touching the target.
     for (auto& call : scheduled_) {
-        if (call.target == &component)
-            call.cancelled = true;
+        if (call.target == &component) call.cancelled = true;
     }
 }
 
 void Engine::NotifyApplicationQuit() {
-    if (quitNotified_)
-        return;
+    if (quitNotified_) return;
     quitNotified_ = true;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* comp = components_[i];
-        if (comp->enableState_ && !comp->destroyed_)
-            comp->OnApplicationQuit();
+        if (comp->enableState_ && !comp->destroyed_) comp->OnApplicationQuit();
     }
 }
 

@@ -15,8 +15,7 @@ void Engine::RegisterScene(std::string name, int buildIndex, SceneBuilder builde
 
 const Engine::RegisteredScene* Engine::FindScene(std::string_view name) const {
     for (const auto& s : registeredScenes_) {
-        if (s.name == name)
-            return &s;
+        if (s.name == name) return &s;
     }
     return nullptr;
 }
@@ -27,8 +26,7 @@ bool Engine::IsSceneRegistered(std::string_view name) const {
 
 const std::string* Engine::SceneNameForIndex(int buildIndex) const {
     for (const auto& s : registeredScenes_) {
-        if (s.buildIndex == buildIndex)
-            return &s.name;
+        if (s.buildIndex == buildIndex) return &s.name;
     }
     return nullptr;
 }
@@ -59,8 +57,7 @@ void Engine::ApplyPendingSceneChange() {
         LoadSceneNow(name);
         return;
     }
-    if (pendingAsync_.empty())
-        return;
+    if (pendingAsync_.empty()) return;
     // One background load at a time, in the order they were asked for.
     std::shared_ptr<AsyncOperation> operation = pendingAsync_.front();
     if (operation->progress_ < 0.9f) {
@@ -101,31 +98,26 @@ void Engine::UnloadScene(Scene& scene) {
 
 void Engine::MoveToScene(GameObject& root, Scene& target) {
     Scene& source = *root.scene_;
-    if (&source == &target)
-        return;
+    if (&source == &target) return;
     std::vector<GameObject*> subtree{&root};
     for (size_t i = 0; i < subtree.size(); ++i) {
         for (Transform* child : subtree[i]->transform().children())
             subtree.push_back(&child->gameObject());
     }
     for (GameObject* object : subtree) {
-        if (std::unique_ptr<GameObject> owned = source.Take(*object))
-            target.Add(std::move(owned));
+        if (std::unique_ptr<GameObject> owned = source.Take(*object)) target.Add(std::move(owned));
     }
 }
 
 void Engine::MarkForDestroy(GameObject& object) {
-    if (object.destroyed_)
-        return;
+    if (object.destroyed_) return;
     object.destroyed_ = true;
     destroyQueue_.push_back(&object);
-    for (Transform* child : object.transform().children())
-        MarkForDestroy(child->gameObject());
+    for (Transform* child : object.transform().children()) MarkForDestroy(child->gameObject());
 }
 
 void Engine::DestroyPending() {
-    if (destroyQueue_.empty() && componentDestroyQueue_.empty())
-        return;
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
     // Hooks first, for every object and component going away; they may destroy more.
     std::vector<GameObject*> objects;
     std::vector<Component*> singles;
@@ -146,8 +138,7 @@ void Engine::DestroyPending() {
         for (GameObject* object : batch) {
             for (size_t i = 0; i < object->components_.size(); ++i) {
                 Component& c = *object->components_[i];
-                if (c.awoken_)
-                    c.OnDestroy();
+                if (c.awoken_) c.OnDestroy();
             }
         }
         objects.insert(objects.end(), batch.begin(), batch.end());
@@ -155,16 +146,14 @@ void Engine::DestroyPending() {
         std::vector<Component*> components;
         components.swap(componentDestroyQueue_);
         for (Component* c : components) {
-            if (c->gameObject_->destroyed_)
-                continue;  // goes with its object
+            if (c->gameObject_->destroyed_) continue;  // goes with its object
             StopRoutinesOf(*c);
             DropScheduledCallsOf(*c);
             if (c->enableState_) {
                 c->enableState_ = false;
                 c->OnDisable();
             }
-            if (c->awoken_)
-                c->OnDestroy();
+            if (c->awoken_) c->OnDestroy();
             singles.push_back(c);
         }
     }
@@ -181,12 +170,10 @@ void Engine::DestroyPending() {
     }
     for (GameObject* object : objects) {
         Transform& t = object->transform();
-        if (t.parent() && !t.parent()->gameObject().destroyed_)
-            t.DetachFromParent();
+        if (t.parent() && !t.parent()->gameObject().destroyed_) t.DetachFromParent();
     }
     for (auto& timed : timedDestroys_) {
-        if (timed.object && timed.object->destroyed_)
-            timed.object = nullptr;
+        if (timed.object && timed.object->destroyed_) timed.object = nullptr;
     }
     for (Scene* scene : loadedScenes()) {
         std::erase_if(scene->objects_,

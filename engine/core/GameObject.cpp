@@ -15,8 +15,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     Scene& scene = parent ? parent->gameObject().scene() : engine.sceneForNewObjects();
     GameObject& object =
         scene.Add(std::unique_ptr<GameObject>(new GameObject(std::move(name), scene)));
-    if (parent)
-        object.transform_.SetParent(parent, false);
+    if (parent) object.transform_.SetParent(parent, false);
     return &object;
 }
 
@@ -35,8 +34,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active)
-        return;
+    if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
 }
@@ -51,12 +49,10 @@ void GameObject::RefreshActiveInHierarchy() {
         static void Collect(GameObject& o, std::vector<GameObject*>& out) {
             const Transform* parent = o.transform_.parent();
             const bool now = o.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-            if (now == o.activeInHierarchy_)
-                return;
+            if (now == o.activeInHierarchy_) return;
             o.activeInHierarchy_ = now;
             out.push_back(&o);
-            for (Transform* child : o.transform_.children())
-                Collect(child->gameObject(), out);
+            for (Transform* child : o.transform_.children()) Collect(child->gameObject(), out);
         }
     };
     Walker::Collect(*this, changed);
@@ -64,8 +60,7 @@ void GameObject::RefreshActiveInHierarchy() {
     for (size_t i = begin; i < end; ++i) {
         GameObject& object = *engine.activationScratch_[i];
         if (!object.activeInHierarchy_) {
-            for (const auto& c : object.components_)
-                engine.StopRoutinesOf(*c);
+            for (const auto& c : object.components_) engine.StopRoutinesOf(*c);
         }
         for (size_t k = 0; k < object.components_.size(); ++k)
             object.components_[k]->SyncLifecycle();
@@ -116,8 +111,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 void Destroy(GameObject* object, float delay) {
-    if (!object)
-        return;
+    if (!object) return;
     Engine& engine = Engine::Current();
     if (delay > 0.0f) {
         engine.timedDestroys_.push_back({object, engine.clock().time + delay});
@@ -127,16 +121,14 @@ void Destroy(GameObject* object, float delay) {
 }
 
 void Destroy(Component* component) {
-    if (!component || component->destroyed_)
-        return;
+    if (!component || component->destroyed_) return;
     Engine& engine = Engine::Current();
     engine.componentDestroyQueue_.push_back(component);
     component->destroyed_ = true;
 }
 
 void DontDestroyOnLoad(GameObject* object) {
-    if (!object)
-        return;
+    if (!object) return;
     GameObject& root = object->transform().root()->gameObject();
     Engine& engine = Engine::Current();
     if (root.scene_ != &engine.persistentScene())

@@ -53,10 +53,8 @@ class GameObject {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (c->destroyed_)
-                continue;
-            if (auto* typed = dynamic_cast<T*>(c.get()))
-                return typed;
+            if (c->destroyed_) continue;
+            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
         }
         return nullptr;
     }
@@ -65,10 +63,8 @@ class GameObject {
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (c->destroyed_)
-                continue;
-            if (auto* typed = dynamic_cast<T*>(c.get()))
-                out.push_back(typed);
+            if (c->destroyed_) continue;
+            if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
         }
         return out;
     }
@@ -76,10 +72,8 @@ class GameObject {
     /// This object first, then its children depth-first; inactive ones only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_)
-            return nullptr;
-        if (T* own = GetComponent<T>())
-            return own;
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
         for (const Transform* child : transform_.children()) {
             if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive))
                 return found;
@@ -97,8 +91,7 @@ class GameObject {
     template <class T>
     T* GetComponentInParent() const {
         for (const Transform* t = &transform_; t; t = t->parent()) {
-            if (T* found = t->gameObject().GetComponent<T>())
-                return found;
+            if (T* found = t->gameObject().GetComponent<T>()) return found;
         }
         return nullptr;
     }
@@ -122,10 +115,8 @@ class GameObject {
     void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_)
-            return;
-        for (T* c : GetComponents<T>())
-            out.push_back(c);
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (T* c : GetComponents<T>()) out.push_back(c);
         for (const Transform* child : transform_.children()) {
             child->gameObject().CollectInChildren(out, includeInactive);
         }

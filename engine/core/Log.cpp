@@ -55,8 +55,7 @@ LogCapture::~LogCapture() {
 std::vector<std::string> LogCapture::Messages(LogLevel minimum) const {
     std::vector<std::string> out;
     for (const auto& e : entries_) {
-        if (e.level >= minimum)
-            out.push_back(e.message);
+        if (e.level >= minimum) out.push_back(e.message);
     }
     return out;
 }

@@ -24,22 +24,19 @@ glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
 }
 
 float InverseLerp(float a, float b, float value) {
-    if (a == b)
-        return 0.0f;
+    if (a == b) return 0.0f;
     return Clamp01((value - a) / (b - a));
 }
 
 float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta)
-        return target;
+    if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
 glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDelta) {
     glm::vec3 delta = target - current;
     float distance = glm::length(delta);
-    if (distance <= maxDelta || distance == 0.0f)
-        return target;
+    if (distance <= maxDelta || distance == 0.0f) return target;
     return current + delta / distance * maxDelta;
 }
 
@@ -49,8 +46,7 @@ float Repeat(float t, float length) {
 
 float DeltaAngle(float a, float b) {
     float delta = Repeat(b - a, 360.0f);
-    if (delta > 180.0f)
-        delta -= 360.0f;
+    if (delta > 180.0f) delta -= 360.0f;
     return delta;
 }
 
@@ -102,8 +98,7 @@ glm::quat EulerToQuat(const glm::vec3& e) {
 namespace {
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0.0f)
-        wrapped += 360.0f;
+    if (wrapped < 0.0f) wrapped += 360.0f;
     // fmod of a tiny negative can round to exactly 360.
     return wrapped >= 360.0f ? 0.0f : wrapped;
 }
@@ -138,14 +133,11 @@ glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) {
 }
 
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
-    if (glm::length(forward) < 1e-6f)
-        return glm::quat(1, 0, 0, 0);
+    if (glm::length(forward) < 1e-6f) return glm::quat(1, 0, 0, 0);
     glm::vec3 f = glm::normalize(forward);
     glm::vec3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f)
-        r = glm::cross(glm::vec3(1, 0, 0), f);
-    if (glm::length(r) < 1e-6f)
-        r = glm::cross(glm::vec3(0, 0, 1), f);
+    if (glm::length(r) < 1e-6f) r = glm::cross(glm::vec3(1, 0, 0), f);
+    if (glm::length(r) < 1e-6f) r = glm::cross(glm::vec3(0, 0, 1), f);
     r = glm::normalize(r);
     glm::vec3 u = glm::cross(f, r);
     glm::mat3 basis(r, u, f);  // columns: right, up, forward
@@ -156,15 +148,13 @@ glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t) {
     t = Clamp01(t);
     const float lengthA = glm::length(a);
     const float lengthB = glm::length(b);
-    if (lengthA < 1e-6f || lengthB < 1e-6f)
-        return a + (b - a) * t;
+    if (lengthA < 1e-6f || lengthB < 1e-6f) return a + (b - a) * t;
     const glm::vec3 dirA = a / lengthA;
     const glm::vec3 dirB = b / lengthB;
     const float cosAngle = std::clamp(glm::dot(dirA, dirB), -1.0f, 1.0f);
     const float angle = std::acos(cosAngle);
     const float length = lengthA + (lengthB - lengthA) * t;
-    if (angle < 1e-5f)
-        return glm::normalize(dirA + (dirB - dirA) * t) * length;
+    if (angle < 1e-5f) return glm::normalize(dirA + (dirB - dirA) * t) * length;
     glm::vec3 axis = glm::cross(dirA, dirB);
     if (glm::length(axis) < 1e-6f) {
         // Opposite directions: any perpendicular axis is as short as another.
@@ -181,8 +171,7 @@ float Angle(const glm::quat& a, const glm::quat& b) {
 
 float Angle(const glm::vec3& a, const glm::vec3& b) {
     const float denominator = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-    if (denominator < 1e-15f)
-        return 0.0f;
+    if (denominator < 1e-15f) return 0.0f;
     return std::acos(std::clamp(glm::dot(a, b) / denominator, -1.0f, 1.0f)) * kRadToDeg;
 }
 

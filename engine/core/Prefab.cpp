@@ -30,8 +30,7 @@ GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const g
     }
     ConstructionBatch batch;
     GameObject* root = prefab.build(parent);
-    if (root)
-        root->transform().SetPositionAndRotation(position, rotation);
+    if (root) root->transform().SetPositionAndRotation(position, rotation);
     return root;
 }
 

@@ -73,8 +73,7 @@ bool IsDue(const Routine::promise_type& p) {
 bool Routine::Advance(Handle handle) {
     promise_type& p = handle.promise();
     if (p.kind == WaitKind::Child) {
-        if (!Advance(p.child))
-            return false;
+        if (!Advance(p.child)) return false;
         p.child.destroy();
         p.child = {};
     } else if (!IsDue(p)) {

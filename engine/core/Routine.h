@@ -75,8 +75,7 @@ class Routine {
             return Awaiter{*this, nested.Release()};
         }
         ~promise_type() {
-            if (child)
-                child.destroy();
+            if (child) child.destroy();
         }
     };
 
@@ -103,8 +102,7 @@ class Routine {
 
   private:
     void Reset() {
-        if (handle_)
-            handle_.destroy();
+        if (handle_) handle_.destroy();
         handle_ = {};
     }
     Handle handle_;

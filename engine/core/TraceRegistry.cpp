@@ -13,8 +13,7 @@ std::vector<std::unique_ptr<TraceRegistry::ClassEntry>>& TraceRegistry::Entries(
 
 TraceRegistry::ClassEntry& TraceRegistry::Entry(std::string className, std::type_index type) {
     for (auto& entry : Entries()) {
-        if (entry->type == type)
-            return *entry;
+        if (entry->type == type) return *entry;
     }
     Entries().push_back(std::make_unique<ClassEntry>(ClassEntry{std::move(className), type, {}}));
     return *Entries().back();
@@ -26,18 +25,14 @@ void TraceRegistry::Clear() {
 
 nlohmann::json TraceRegistry::Snapshot(const Engine& engine) {
     nlohmann::json out = nlohmann::json::object();
-    if (Entries().empty())
-        return out;
+    if (Entries().empty()) return out;
     for (const Component* component : engine.components()) {
-        if (!component->isActiveAndEnabled())
-            continue;
+        if (!component->isActiveAndEnabled()) continue;
         const std::type_index type = typeid(*component);
         for (const auto& entry : Entries()) {
-            if (entry->type != type)
-                continue;
+            if (entry->type != type) continue;
             nlohmann::json values = nlohmann::json::object();
-            for (const auto& [name, getter] : entry->fields)
-                values[name] = getter(*component);
+            for (const auto& [name, getter] : entry->fields) values[name] = getter(*component);
             auto slot = out.find(entry->className);
             if (slot == out.end()) {
                 out[entry->className] = std::move(values);

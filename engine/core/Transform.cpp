@@ -12,17 +12,14 @@ namespace engine {
 void Transform::MarkDirty() {
     // A child is only ever cleaned after its parent, so the children of a dirty, changed
     // transform are dirty and changed already.
-    if (worldDirty_ && hasChanged)
-        return;
+    if (worldDirty_ && hasChanged) return;
     hasChanged = true;
     worldDirty_ = true;
-    for (Transform* child : children_)
-        child->MarkDirty();
+    for (Transform* child : children_) child->MarkDirty();
 }
 
 void Transform::UpdateWorld() const {
-    if (!worldDirty_)
-        return;
+    if (!worldDirty_) return;
     const glm::mat4 local =
         glm::scale(glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_),
                    localScale_);
@@ -127,26 +124,22 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 void Transform::DetachFromParent() {
-    if (!parent_)
-        return;
+    if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_)
-        return;
-    if (parent && (parent == this || parent->IsChildOf(*this)))
-        return;  // would make a loop
+    if (parent == parent_) return;
+    if (parent && (parent == this || parent->IsChildOf(*this))) return;  // would make a loop
     const glm::vec3 worldPosition = position();
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();
     const bool wasActive = owner_.activeInHierarchy();
     DetachFromParent();
     parent_ = parent;
-    if (parent_)
-        parent_->children_.push_back(this);
+    if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         if (parent_) {
             localPosition_ = parent_->InverseTransformPoint(worldPosition);
@@ -174,8 +167,7 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next)
-            return nullptr;
+        if (!next) return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -184,15 +176,13 @@ Transform* Transform::Find(std::string_view path) const {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_)
-        t = t->parent_;
+    while (t->parent_) t = t->parent_;
     return t;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_) {
-        if (t == &other)
-            return true;
+        if (t == &other) return true;
     }
     return false;
 }
@@ -226,8 +216,7 @@ void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, floa
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     const glm::vec3 direction = target - position();
-    if (glm::dot(direction, direction) < 1e-12f)
-        return;
+    if (glm::dot(direction, direction) < 1e-12f) return;
     SetRotation(math::LookRotation(direction, worldUp));
 }
 

@@ -34,8 +34,7 @@ TEST_F(Lifecycle, ComponentMadeDuringFrameStartsNextFrame) {
         Journal* journal = nullptr;
         bool spawned = false;
         void Update() override {
-            if (spawned)
-                return;
+            if (spawned) return;
             spawned = true;
             GameObject::Create("late")->AddComponent<Recorder>(*journal, "late");
         }
