@@ -68,10 +68,6 @@ void Engine::SetRenderer(std::unique_ptr<RenderSystem> system) {
     renderer_ = system ? std::move(system) : std::make_unique<NullRenderSystem>();
 }
 
-std::vector<Scene*> Engine::loadedScenes() {
-    return {activeScene_.get(), persistentScene_.get()};
-}
-
 size_t Engine::objectCount() const {
     return activeScene_->objects().size() + persistentScene_->objects().size();
 }

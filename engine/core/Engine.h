@@ -8,6 +8,7 @@
 // There is one current engine at a time (tests make their own); static facades such as
 // Time, GameObject::Find and SceneManager act on it.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,7 +63,7 @@ class Engine {
     /// The scene objects are made in now: the one being built, else the active one.
     Scene& sceneForNewObjects() { return building_ ? *building_ : *activeScene_; }
     /// Every loaded scene: active first, then the persistent one.
-    std::vector<Scene*> loadedScenes();
+    std::array<Scene*, 2> loadedScenes() { return {activeScene_.get(), persistentScene_.get()}; }
 
     /// Components of live objects, for systems that walk them (tracing, tools).
     const std::vector<Component*>& components() const { return components_; }

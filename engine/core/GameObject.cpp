@@ -100,14 +100,18 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
+    FindGameObjectsWithTag(tag, found);
+    return found;
+}
+
+void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found) {
+    found.clear();
     for (Scene* scene : Engine::Current().loadedScenes()) {
         for (const auto& object : scene->objects()) {
-            if (object->activeInHierarchy_ && !object->destroyed_ && object->tag == tag) {
+            if (object->activeInHierarchy_ && !object->destroyed_ && object->tag == tag)
                 found.push_back(object.get());
-            }
         }
     }
-    return found;
 }
 
 void Destroy(GameObject* object, float delay) {

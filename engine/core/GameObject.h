@@ -102,6 +102,8 @@ class GameObject {
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    /// The same into a list the caller keeps, so a repeated search allocates nothing.
+    static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found);
 
   private:
     friend class Scene;
