@@ -1,0 +1,181 @@
+// Registration: colliders and bodies join and leave the world here. They are built into
+// Bullet lazily (PhysicsWorldBuild.cpp), so that a prefab enabling a body and its colliders
+// in any order builds each once.
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsDispatcher.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+PhysicsWorld* gCurrent = nullptr;
+
+constexpr std::size_t kExpectedColliders = 1024;
+constexpr std::size_t kExpectedBodies = 128;
+// Fattens a moving proxy ahead of its motion by this share of its half size, so that cars
+// and the rider re-sort the broadphase tree every few steps rather than every step (a
+// quarter fewer instructions per step in the ride benchmark).
+constexpr btScalar kBroadphasePrediction = 0.5f;
+
+std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase->m_prediction = kBroadphasePrediction;
+    return broadphase;
+}
+
+}  // namespace
+
+using bullet::ToBullet;
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<PhysicsDispatcher>(configuration_.get())),
+      broadphase_(MakeBroadphase()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())) {
+    world_->setGravity(ToBullet(gravity_));
+    // Static colliders sleep in Bullet; the ones added or moved are woken for one step.
+    world_->setForceUpdateAllAabbs(false);
+    colliders_.reserve(kExpectedColliders);
+    pendingColliders_.reserve(kExpectedColliders);
+    wokenStatics_.reserve(kExpectedColliders);
+    bodies_.reserve(kExpectedBodies);
+    pendingBodies_.reserve(kExpectedBodies);
+    gCurrent = this;
+
+    // A scene built before the world was installed joins it now.
+    if (!Engine::HasCurrent()) return;
+    for (Component* component : Engine::Current().components()) {
+        if (!component->isActiveAndEnabled()) continue;
+        if (auto* body = dynamic_cast<Rigidbody*>(component)) {
+            Add(*body);
+        } else if (auto* collider = dynamic_cast<Collider*>(component)) {
+            Add(*collider);
+        }
+    }
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    while (!colliders_.empty()) Remove(*colliders_.back());
+    while (!bodies_.empty()) Remove(*bodies_.back());
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+template <class T>
+void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
+    T* last = list.back();
+    list[item.registryIndex_] = last;
+    last->registryIndex_ = item.registryIndex_;
+    list.pop_back();
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    return gCurrent;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.world_ == this) return;
+    if (collider.world_) collider.world_->Remove(collider);
+    collider.world_ = this;
+    collider.serial_ = nextSerial_++;
+    collider.registryIndex_ = colliders_.size();
+    colliders_.push_back(&collider);
+    MarkPending(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.world_ != this) return;
+    if (collider.pending_) {
+        std::erase(pendingColliders_, &collider);
+        collider.pending_ = false;
+    }
+    if (collider.realized_) {
+        contacts_.WakePartners(collider);
+        Unrealize(collider);
+    }
+    contacts_.Forget(collider);
+    SwapRemove(colliders_, collider);
+    collider.world_ = nullptr;
+}
+
+void PhysicsWorld::Invalidate(Collider& collider) {
+    if (collider.world_ != this) return;
+    Unrealize(collider);
+    MarkPending(collider);
+}
+
+void PhysicsWorld::MarkPending(Collider& collider) {
+    if (collider.pending_) return;
+    collider.pending_ = true;
+    pendingColliders_.push_back(&collider);
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    if (body.world_ == this) return;
+    if (body.world_) body.world_->Remove(body);
+    body.world_ = this;
+    body.registryIndex_ = bodies_.size();
+    bodies_.push_back(&body);
+    body.pending_ = true;
+    pendingBodies_.push_back(&body);
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    if (body.world_ != this) return;
+    if (body.pending_) {
+        std::erase(pendingBodies_, &body);
+        body.pending_ = false;
+    }
+    if (body.realized_) {
+        while (!body.attached_.empty()) {
+            Collider& collider = *body.attached_.back();
+            Unrealize(collider);
+            // A collider still enabled becomes static or joins a body further up; one whose
+            // object is going inactive with the body leaves now, silently.
+            if (collider.isActiveAndEnabled() && collider.gameObject().activeInHierarchy()) {
+                MarkPending(collider);
+            } else {
+                Remove(collider);
+            }
+        }
+        world_->removeRigidBody(body.body_.get());
+        body.realized_ = false;
+    }
+    body.moveTarget_.reset();
+    body.velocity_ = glm::vec3(0.0f);
+    SwapRemove(bodies_, body);
+    body.world_ = nullptr;
+}
+
+Rigidbody* PhysicsWorld::ResolveBody(const Collider& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        for (const auto& component : t->gameObject().components()) {
+            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            if (body && body->world_ == this) return body;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Flush() {
+    // Bodies first, so that their colliders find them.
+    for (std::size_t i = 0; i < pendingBodies_.size(); ++i) {
+        if (pendingBodies_[i]->pending_) Realize(*pendingBodies_[i]);
+    }
+    pendingBodies_.clear();
+    for (std::size_t i = 0; i < pendingColliders_.size(); ++i) {
+        if (pendingColliders_[i]->pending_) Realize(*pendingColliders_[i]);
+    }
+    pendingColliders_.clear();
+}
+
+}  // namespace engine
