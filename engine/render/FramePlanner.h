@@ -1,0 +1,26 @@
+#pragma once
+// Works out a FramePlan from the registered components, the global shader parameters,
+// RenderSettings and the quality level. Used by both renderers.
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/FramePlan.h"
+
+namespace engine::render {
+
+class FramePlanner {
+  public:
+    /// Fills plan for a window of windowSize pixels, reusing its storage.
+    void Plan(FramePlan& plan, glm::ivec2 windowSize);
+
+  private:
+    void PlanLighting(Lighting& lighting, glm::vec3 viewer);
+    void PlanView(FramePlan& plan, const Camera& camera, glm::ivec2 windowSize);
+    void PlanShadow(FramePlan& plan, const Camera* main);
+
+    std::vector<Camera*> cameras_;  ///< reused for sorting by depth
+};
+
+}  // namespace engine::render

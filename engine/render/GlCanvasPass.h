@@ -1,0 +1,43 @@
+#pragma once
+// Draws the canvas over the frame: rectangles (plain or textured) and text, in command
+// order, scaled from virtual pixels to the window. Text comes from signed-distance-field
+// atlases of the two fonts, baked once when the pass starts.
+
+#include <array>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlTexture.h"
+
+namespace engine::render {
+
+class Canvas;
+
+class GlCanvasPass {
+  public:
+    GlCanvasPass() = default;
+    ~GlCanvasPass();
+    GlCanvasPass(const GlCanvasPass&) = delete;
+    GlCanvasPass& operator=(const GlCanvasPass&) = delete;
+
+    bool Init();
+    void Draw(const Canvas& canvas);
+
+  private:
+    void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color, float mode);
+    void UseTexture(unsigned texture);
+    void Flush();
+
+    GlProgram program_;
+    unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, whiteTexture_ = 0;
+    size_t quadCapacity_ = 0;
+    std::vector<float> vertices_;
+    unsigned boundTexture_ = 0;
+    std::array<GlTexture, 2> atlasTextures_;  ///< regular, bold
+    int virtualSize_ = -1;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,18 @@
+#pragma once
+// Writing an image to a PNG file (screenshots).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+class PngWriter {
+  public:
+    /// rgb holds width * height pixels of 3 bytes, top row first. Returns false (and logs
+    /// why) when the file cannot be written.
+    static bool Write(const std::string& path, int width, int height,
+                      const std::vector<std::uint8_t>& rgb);
+};
+
+}  // namespace engine::render

@@ -1,0 +1,28 @@
+#include "engine/render/QualitySettings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine::render {
+namespace {
+constexpr std::array<QualityProfile, QualitySettings::kLevelCount> kProfiles{{
+    {false, 0, 0.25f, 0.6f},
+    {false, 0, 0.5f, 0.8f},
+    {true, 4, 1.0f, 1.0f},
+}};
+int gLevel = QualitySettings::kLevelCount - 1;
+}  // namespace
+
+int QualitySettings::GetQualityLevel() {
+    return gLevel;
+}
+
+void QualitySettings::SetQualityLevel(int level) {
+    gLevel = std::clamp(level, 0, kLevelCount - 1);
+}
+
+const QualityProfile& QualitySettings::profile() {
+    return kProfiles[static_cast<size_t>(gLevel)];
+}
+
+}  // namespace engine::render

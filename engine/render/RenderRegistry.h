@@ -1,0 +1,39 @@
+#pragma once
+// The drawable components that are active and enabled right now. Components add
+// themselves in OnEnable and leave in OnDisable, so the renderer walks only these lists
+// and never the scene.
+
+#include <algorithm>
+#include <vector>
+
+namespace engine::render {
+
+class MeshRenderer;
+class Camera;
+class Light;
+class Projector;
+class LensFlare;
+class ParticleSystem;
+
+class RenderRegistry {
+  public:
+    static RenderRegistry& Current();
+
+    std::vector<MeshRenderer*> meshRenderers;
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    std::vector<Projector*> projectors;
+    std::vector<LensFlare*> lensFlares;
+    std::vector<ParticleSystem*> particleSystems;
+
+    template <class T>
+    static void Add(std::vector<T*>& list, T* item) {
+        if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    }
+    template <class T>
+    static void Remove(std::vector<T*>& list, T* item) {
+        std::erase(list, item);
+    }
+};
+
+}  // namespace engine::render

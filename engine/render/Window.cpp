@@ -1,0 +1,130 @@
+#include "engine/render/Window.h"
+
+#include <algorithm>
+
+#include <epoxy/gl.h>
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+
+namespace engine::render {
+namespace {
+Window* gCurrent = nullptr;
+std::uint64_t gLiveContext = 0;
+std::uint64_t gContextCount = 0;
+}  // namespace
+
+Window* Window::Current() {
+    return gCurrent;
+}
+
+std::uint64_t Window::LiveContext() {
+    return gLiveContext;
+}
+
+std::unique_ptr<Window> Window::Open(int width, int height, const std::string& title,
+                                     std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("Could not start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+    std::unique_ptr<Window> window(new Window());
+    window->window_ = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->window_) {
+        error = std::string("Could not open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_ || epoxy_gl_version() < 33) {
+        error = std::string(
+                    "This computer's graphics driver cannot give an OpenGL 3.3 core "
+                    "context (needed to draw the game): ") +
+                (window->context_ ? "the driver offers an older OpenGL" : SDL_GetError());
+        return nullptr;
+    }
+    // Adaptive vsync where offered, else plain vsync, else none (the frame clock paces).
+    window->vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    gLiveContext = ++gContextCount;
+    gCurrent = window.get();
+    window->ReadSize();
+    Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" +
+              SDL_GetCurrentVideoDriver() + " video)");
+    return window;
+}
+
+Window::~Window() {
+    if (gCurrent == this) {
+        gCurrent = nullptr;
+        gLiveContext = 0;
+    }
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_EnableScreenSaver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Engine::Current().Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                ReadSize();
+            else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                Engine::Current().Quit();
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0)
+                Screen::SetFullScreen(!Screen::fullScreen());
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::Sync() {
+    if (Screen::fullScreen() != fullScreen_) {
+        fullScreen_ = Screen::fullScreen();
+        SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        ReadSize();
+    }
+    if (Screen::neverSleep() != neverSleep_) {
+        neverSleep_ = Screen::neverSleep();
+        if (neverSleep_)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+}
+
+void Window::ReadSize() {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    drawableSize_ = {std::max(pw, 1), std::max(ph, 1)};
+    pixelDensity_ = w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+    Screen::SetSize(drawableSize_.x, drawableSize_.y);
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine::render

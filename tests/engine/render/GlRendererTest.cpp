@@ -1,0 +1,320 @@
+// Needs a display: skipped without one; CTest runs these under xvfb-run (see CMakeLists.txt).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <unistd.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine::render {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class GlRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RenderOptions options;
+        options.width = 320;
+        options.height = 180;
+        std::string error;
+        auto created = GlRenderer::Create(options, error);
+        if (!created) GTEST_SKIP() << "no GL 3.3 window here: " << error;
+        gl = created.get();
+        engine.SetRenderer(std::move(created));
+        camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->gameObject().tag = "MainCamera";
+        Shader::SetGlobalFloat("_Dist", 0.0f);
+        Shader::SetGlobalVector("_QOffset", glm::vec4(0.0f));
+    }
+    void TearDown() override { QualitySettings::SetQualityLevel(2); }
+
+    MeshRenderer* AddBox(glm::vec3 position, glm::vec4 color) {
+        auto* object = GameObject::Create("Box");
+        object->transform().SetPosition(position);
+        return object->AddComponent<MeshRenderer>(MeshBuilder::Box({2, 2, 2}),
+                                                  std::make_shared<Material>("Paint", color));
+    }
+    Rgb PixelAt(int x, int y) const {
+        const auto pixels = gl->ReadWindowPixels();
+        const size_t i = (static_cast<size_t>(y) * 320 + static_cast<size_t>(x)) * 3;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    Engine engine;
+    GlRenderer* gl = nullptr;
+    Camera* camera = nullptr;
+};
+
+TEST_F(GlRendererTest, GlobalShaderParametersReachTheWorldShader) {
+    Shader::SetGlobalVector("_QOffset", {3.0f, -1.5f, 0.0f, 0.0f});
+    Shader::SetGlobalFloat("_Dist", 80.0f);
+    engine.RunFrame(1.0f / 60.0f);
+
+    const GLuint program = gl->worldProgramId();
+    GLfloat offset[4] = {};
+    GLfloat dist = 0.0f;
+    glGetUniformfv(program, glGetUniformLocation(program, "_QOffset"), offset);
+    glGetUniformfv(program, glGetUniformLocation(program, "_Dist"), &dist);
+    EXPECT_EQ(glm::vec4(offset[0], offset[1], offset[2], offset[3]), glm::vec4(3, -1.5f, 0, 0));
+    EXPECT_EQ(dist, 80.0f);
+
+    // A change between frames is what the next frame draws with.
+    Shader::SetGlobalFloat("_Dist", 120.0f);
+    engine.RunFrame(1.0f / 60.0f);
+    glGetUniformfv(program, glGetUniformLocation(program, "_Dist"), &dist);
+    EXPECT_EQ(dist, 120.0f);
+}
+
+TEST_F(GlRendererTest, BoxAheadCoversTheCentreAndTheSkyIsAboveIt) {
+    RenderSettings::Current().fog = false;
+    AddBox({0, 0, 6}, {1, 0, 0, 1});
+    for (int level : {0, 2}) {  // without and with multisampling
+        QualitySettings::SetQualityLevel(level);
+        engine.RunFrame(1.0f / 60.0f);
+        const Rgb centre = PixelAt(160, 90);
+        EXPECT_GT(centre.r, 100) << "quality " << level;
+        EXPECT_LT(centre.g, 40) << "quality " << level;
+        const Rgb top = PixelAt(160, 2);
+        EXPECT_GT(top.b, top.r) << "quality " << level;  // blue sky
+    }
+    RenderSettings::Current().fog = true;
+}
+
+TEST_F(GlRendererTest, FarBoxFadesIntoTheFog) {
+    RenderSettings& settings = RenderSettings::Current();
+    const RenderSettings saved = settings;
+    settings.fogStartDistance = 5.0f;
+    settings.fogEndDistance = 20.0f;
+    settings.fogColor = {0.0f, 1.0f, 0.0f};
+    AddBox({0, 0, 40}, {1, 0, 0, 1});
+    engine.RunFrame(1.0f / 60.0f);
+    settings = saved;
+    const Rgb centre = PixelAt(160, 90);
+    EXPECT_LT(centre.r, 20);
+    EXPECT_GT(centre.g, 200);
+}
+
+TEST_F(GlRendererTest, MirrorCameraDrawsIntoATextureAMaterialShowsUpright) {
+    // The mirror looks at a green wall filling the top of its view, over black; a screen
+    // in front of the main camera shows its picture the right way up (v = 0 at the top,
+    // as for any texture).
+    auto* mirror = GameObject::Create("Mirror")->AddComponent<Camera>();
+    mirror->transform().SetPosition({100, 0, 0});
+    mirror->targetTexture = Texture::RenderTarget(64, 32);
+    mirror->clearFlags = CameraClear::SolidColor;
+    mirror->backgroundColor = {0, 0, 0, 1};
+    mirror->depth = -1;
+    auto* wall = AddBox({100, 3, 10}, {0, 1, 0, 1});
+    wall->transform().SetLocalScale({30, 3, 1});
+    wall->material().SetColor("_EmissionColor", {0, 1, 0, 1});
+
+    auto quad = std::make_shared<Mesh>();
+    quad->positions = {{-2, 2, 0}, {2, 2, 0}, {2, -2, 0}, {-2, -2, 0}};
+    quad->normals.assign(4, {0, 0, -1});
+    quad->colors.assign(4, glm::vec4(1.0f));
+    quad->uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    quad->indices = {0, 1, 2, 0, 2, 3};
+    quad->Changed();
+    auto screen = std::make_shared<Material>("MirrorGlass");
+    screen->mainTexture = mirror->targetTexture;
+    RenderSettings::Current().ambientLight = glm::vec3(1.0f);
+    auto* object = GameObject::Create("Screen");
+    object->transform().SetPosition({0, 0, 3});
+    object->AddComponent<MeshRenderer>(quad, screen);
+    engine.RunFrame(1.0f / 60.0f);
+    RenderSettings::Current().ambientLight = RenderSettings().ambientLight;
+
+    const Rgb top = PixelAt(160, 30);
+    EXPECT_GT(top.g, 150);
+    EXPECT_LT(top.r, 40);
+    const Rgb bottom = PixelAt(160, 150);
+    EXPECT_LT(bottom.g, 40);
+}
+
+TEST_F(GlRendererTest, SmokeAndSparksShowOverTheWorld) {
+    // One big puff of each kind straight ahead of the camera, over a black backdrop.
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    RenderSettings::Current().fog = false;
+    const struct {
+        ParticleBlend blend;
+        float x;
+    } puffs[] = {{ParticleBlend::Alpha, -1.5f}, {ParticleBlend::Additive, 1.5f}};
+    for (const auto& puff : puffs) {
+        auto* object = GameObject::Create("Puff");
+        object->transform().SetPosition({puff.x, 0, 5});
+        auto* system = object->AddComponent<ParticleSystem>();
+        system->playOnAwake = false;
+        system->blend = puff.blend;
+        system->startSpeedMin = system->startSpeedMax = 0.0f;
+        system->startSizeMin = system->startSizeMax = 2.0f;
+        system->startColor = system->endColor = {0.2f, 0.9f, 0.2f, 1.0f};
+        system->Emit(1);
+    }
+    engine.RunFrame(1.0f / 60.0f);
+    RenderSettings::Current().fog = true;
+    for (int x : {160 - 55, 160 + 55}) {
+        const Rgb centre = PixelAt(x, 90);
+        EXPECT_GT(centre.g, 150) << "puff at x " << x;
+        EXPECT_LT(centre.r, 80) << "puff at x " << x;
+    }
+}
+
+TEST_F(GlRendererTest, EachKindOfLampLightsTheWallItFaces) {
+    // A grey wall 8 m ahead in the dark; a lamp beside the camera lights its middle only.
+    RenderSettings& settings = RenderSettings::Current();
+    const RenderSettings saved = settings;
+    settings.ambientLight = glm::vec3(0.0f);
+    settings.fog = false;
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    auto* wall = AddBox({0, 0, 8}, {0.8f, 0.8f, 0.8f, 1});
+    wall->transform().SetLocalScale({20, 20, 0.5f});
+
+    auto* lampObject = GameObject::Create("Lamp");
+    lampObject->transform().SetPosition({0, 0, 1});
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_LT(PixelAt(160, 90).r, 10) << "unlit";
+
+    auto* spot = lampObject->AddComponent<Light>();
+    spot->type = LightType::Spot;
+    spot->range = 20.0f;
+    spot->spotAngle = 20.0f;
+    spot->intensity = 2.0f;
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_GT(PixelAt(160, 90).r, 60) << "spot, in the cone";
+    EXPECT_LT(PixelAt(20, 20).r, 10) << "spot, outside the cone";
+
+    spot->type = LightType::Point;
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_GT(PixelAt(160, 90).r, 60) << "point";
+    EXPECT_GT(PixelAt(20, 20).r, 10) << "point, all round";
+
+    spot->SetEnabled(false);
+    auto* headlight = lampObject->AddComponent<Projector>();
+    headlight->farClipPlane = 30.0f;
+    headlight->fieldOfView = 20.0f;
+    headlight->aspectRatio = 2.0f;
+    engine.RunFrame(1.0f / 60.0f);
+    settings = saved;
+    EXPECT_GT(PixelAt(160, 90).r, 60) << "projector, in the beam";
+    EXPECT_LT(PixelAt(160, 20).r, 10) << "projector, above the beam";
+}
+
+TEST_F(GlRendererTest, SunShadowFallsAtTheTopQualityLevelOnly) {
+    // A crate floats 5 m above the ground under a midday sun; the ground below it is
+    // shadowed with shadows on.
+    RenderSettings::Current().fog = false;
+    auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+    sun->transform().SetEulerAngles({90, 0, 0});
+    AddBox({0, -0.1f, 0}, {0.8f, 0.8f, 0.8f, 1})->transform().SetLocalScale({20, 0.1f, 20});
+    AddBox({0, 5, 0}, {0.8f, 0.8f, 0.8f, 1});
+    camera->transform().SetPosition({0, 10, -10});
+    camera->transform().LookAt(glm::vec3(0.0f));
+    const glm::vec3 below = camera->WorldToViewportPoint({0, 0, 0});
+    const int x = static_cast<int>(below.x * 320), y = static_cast<int>((1 - below.y) * 180);
+
+    QualitySettings::SetQualityLevel(1);
+    engine.RunFrame(1.0f / 60.0f);
+    const Rgb lit = PixelAt(x, y);
+    QualitySettings::SetQualityLevel(2);
+    engine.RunFrame(1.0f / 60.0f);
+    const Rgb shadowed = PixelAt(x, y);
+    RenderSettings::Current().fog = true;
+    EXPECT_LT(shadowed.r, lit.r * 0.7) << "lit " << lit.r << ", shadowed " << shadowed.r;
+    // Beside the crate's shadow the ground stays sunlit.
+    const glm::vec3 beside = camera->WorldToViewportPoint({6, 0, 0});
+    const Rgb open =
+        PixelAt(static_cast<int>(beside.x * 320), static_cast<int>((1 - beside.y) * 180));
+    EXPECT_NEAR(open.r, lit.r, 8);
+}
+
+TEST_F(GlRendererTest, LensFlareGlowsOnlyWhereTheWorldDoesNotHideIt) {
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    RenderSettings::Current().fog = false;
+    auto* wall = AddBox({0, 0, 6}, {0, 0, 0, 1});
+    wall->material().SetColor("_EmissionColor", {0, 0, 0.5f, 1});
+    auto* lamp = GameObject::Create("Lamp");
+    auto* flare = lamp->AddComponent<LensFlare>();
+    flare->color = {1, 1, 0};
+    flare->size = 0.3f;
+
+    lamp->transform().SetPosition({0, 0, 10});  // behind the wall
+    engine.RunFrames(20);
+    EXPECT_LT(PixelAt(160, 90).r, 10) << "hidden";
+    lamp->transform().SetPosition({0, 0, 4});  // in front of it
+    engine.RunFrames(20);
+    RenderSettings::Current().fog = true;
+    EXPECT_GT(PixelAt(160, 90).r, 150) << "in sight";
+}
+
+TEST_F(GlRendererTest, WindowEventsQuitAndToggleFullScreen) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    const bool before = Screen::fullScreen();
+    gl->window().HandleEvent(key);
+    EXPECT_NE(Screen::fullScreen(), before);
+    gl->window().HandleEvent(key);
+    EXPECT_EQ(Screen::fullScreen(), before);
+
+    EXPECT_FALSE(engine.quitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    gl->window().HandleEvent(quit);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST(GlRendererScreenshot, WritesThePngAtTheTimeAndQuits) {
+    // One file per process: CTest may run this on two displays at once.
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("tiltride-render-test-" + std::to_string(getpid()) + ".png"))
+                                 .string();
+    std::filesystem::remove(file);
+    Engine engine;
+    RenderOptions options;
+    options.width = 200;
+    options.height = 100;
+    options.screenshotFile = file;
+    options.screenshotAt = 0.25f;
+    std::string error;
+    auto renderer = GlRenderer::Create(options, error);
+    if (!renderer) GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    engine.SetRenderer(std::move(renderer));
+    GameObject::Create("Main Camera")->AddComponent<Camera>();
+
+    engine.RunFrames(10);  // a sixth of a second: not yet
+    EXPECT_FALSE(std::filesystem::exists(file));
+    engine.RunFrames(100);
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_EQ(engine.clock().frameCount, 15);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace engine::render

@@ -1,0 +1,127 @@
+// Once a scene is running, a frame allocates nothing: the renderers reuse their lists,
+// buffers and strings. Counted with a replaced global operator new.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
+
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// AddressSanitizer brings its own allocator, which the GL driver's libraries also use;
+// counting is left to the plain builds there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCounting = false;
+#else
+constexpr bool kCounting = true;
+
+// The replacements pair malloc with free themselves; GCC cannot see that across them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    if (gCounting) ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#endif
+
+namespace engine::render {
+namespace {
+
+/// Draws a changing HUD line each frame, as the widget toolkit does.
+class Speedometer : public Component {
+  public:
+    void LateUpdate() override {
+        line.text.assign(frame++ % 2 ? "123 km/h" : "124 km/h");
+        Canvas::Current().DrawText(line);
+        Canvas::Current().DrawRect({{0, 0}, {100, 40}});
+    }
+    CanvasText line{"", {1200, 20}, 64.0f};
+    int frame = 0;
+};
+
+void BuildBusyScene() {
+    Shader::SetGlobalVector("_QOffset", glm::vec4(0.0f));  // the first set makes its slot
+    auto* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->AddComponent<Camera>();
+    GameObject::Create("Sun")->AddComponent<Light>();
+    auto* lamp = GameObject::Create("Lamp")->AddComponent<Light>();
+    lamp->type = LightType::Point;
+    auto paint = std::make_shared<Material>("Paint");
+    auto glass = std::make_shared<Material>("Glass");
+    glass->transparent = true;
+    auto box = MeshBuilder::Box({1, 1, 1});
+    for (int i = 0; i < 50; ++i) {
+        auto* object = GameObject::Create("Box");
+        object->transform().SetPosition({static_cast<float>(i % 5) - 2.0f, 0, 5.0f + i});
+        object->AddComponent<MeshRenderer>(box, i % 3 ? paint : glass);
+    }
+    auto* smoke = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+    smoke->transform().SetPosition({0, 0, 6});
+    smoke->rateOverTime = 100.0f;
+    GameObject::Create("Flare")->AddComponent<LensFlare>()->transform().SetPosition({0, 1, 9});
+    GameObject::Create("Hud")->AddComponent<Speedometer>();
+}
+
+long AllocationsOverFrames(Engine& engine, int frames) {
+    gAllocations = 0;
+    gCounting = true;
+    for (int i = 0; i < frames; ++i) {
+        Shader::SetGlobalVector("_QOffset", {0.01f * static_cast<float>(i), 0, 0, 0});
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    gCounting = false;
+    return gAllocations;
+}
+
+TEST(SteadyFrame, HeadlessFramesAllocateNothing) {
+    if (!kCounting) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    Engine engine;
+    engine.SetRenderer(std::make_unique<NullRenderer>());
+    BuildBusyScene();
+    engine.RunFrames(120);
+    EXPECT_EQ(AllocationsOverFrames(engine, 60), 0);
+}
+
+TEST(SteadyFrame, GlRendererFramesAllocateNothing) {
+    if (!kCounting) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    Engine engine;
+    RenderOptions options;
+    options.width = 320;
+    options.height = 180;
+    std::string error;
+    auto renderer = GlRenderer::Create(options, error);
+    if (!renderer) GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    engine.SetRenderer(std::move(renderer));
+    BuildBusyScene();
+    engine.RunFrames(120);
+    EXPECT_EQ(AllocationsOverFrames(engine, 60), 0);
+}
+
+}  // namespace
+}  // namespace engine::render
