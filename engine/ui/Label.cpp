@@ -1,0 +1,40 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+glm::vec2 Label::LayoutSize() const {
+    if (size.x > 0.0f && size.y > 0.0f)
+        return size;
+    return render::Canvas::Current().MeasureText(text, fontSize, bold);
+}
+
+void Label::Draw(render::Canvas& canvas) const {
+    if (text.empty())
+        return;
+    const Rect& r = rect();
+    const float lineHeight = fontSize * drawScale();
+    const auto lines = static_cast<float>(std::ranges::count(text, '\n') + 1);
+    render::CanvasText out;
+    out.text = text;
+    out.size = lineHeight;
+    out.color = DrawColor(color);
+    out.align = align;
+    out.bold = bold;
+    out.position.y = r.center().y - lines * lineHeight * 0.5f;
+    switch (align) {
+        case render::TextAlign::Left:
+            out.position.x = r.min.x;
+            break;
+        case render::TextAlign::Center:
+            out.position.x = r.center().x;
+            break;
+        case render::TextAlign::Right:
+            out.position.x = r.max.x;
+            break;
+    }
+    canvas.DrawText(out);
+}
+
+}  // namespace engine::ui

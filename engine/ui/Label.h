@@ -1,0 +1,31 @@
+#pragma once
+// A line of text (or several, split at '\n'), centred vertically in its rect and aligned
+// across it. Given no size it takes the size of its text. Text does not take pointer hits,
+// so a label on a button leaves the press to the button.
+
+#include <string>
+
+#include "engine/render/Canvas.h"
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+class Label : public Widget {
+  public:
+    Label() {
+        size = glm::vec2(0.0f);
+        raycastTarget = false;
+    }
+
+    std::string text;
+    float fontSize = 24.0f;  ///< line height, virtual pixels before scaling
+    render::TextAlign align = render::TextAlign::Center;
+    bool bold = false;
+
+    void Draw(render::Canvas& canvas) const override;
+
+  protected:
+    glm::vec2 LayoutSize() const override;
+};
+
+}  // namespace engine::ui

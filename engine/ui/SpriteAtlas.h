@@ -1,0 +1,55 @@
+#pragma once
+// The sprites widgets draw, built by code: each is a shape given as a coverage function,
+// rasterised white (with the coverage as alpha, smoothed edges) into one shared texture,
+// so a widget's colour paints it. The game adds its icons at start-up and builds once.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/Texture.h"
+
+namespace engine::ui {
+
+struct SpriteFrame {
+    const render::Texture* texture = nullptr;
+    glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  ///< u0, v0 (top left), u1, v1 (bottom right)
+};
+
+class SpriteAtlas {
+  public:
+    /// How much of the point p (0..1 across and down the sprite's cell) the shape covers, 0..1.
+    using Shape = std::function<float(glm::vec2 p)>;
+
+    /// The atlas sprites draw from (one per process, like the canvas).
+    static SpriteAtlas& Current();
+
+    /// Adds (or replaces) a shape rasterised at pixels size; takes effect at Build.
+    void AddShape(std::string name, glm::ivec2 pixels, Shape shape);
+    /// "circle", "rounded" (a rect with round corners), "arrow" (pointing right).
+    void AddStandardShapes();
+    /// Rasterises every shape into a fresh texture; earlier frames stop being valid.
+    void Build();
+
+    /// The sprite of that name, or nullptr (a missing name is logged once).
+    const SpriteFrame* Find(std::string_view name) const;
+
+  private:
+    struct Entry {
+        glm::ivec2 pixels;
+        Shape shape;
+        SpriteFrame frame;
+    };
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::shared_ptr<render::Texture> texture_;
+    mutable std::set<std::string, std::less<>> reportedMissing_;
+};
+
+}  // namespace engine::ui

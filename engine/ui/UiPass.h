@@ -1,0 +1,49 @@
+#pragma once
+// The once-a-frame work over every enabled UiRoot. The order of components within a
+// phase is not fixed, so the first root enabled leads: its Update and LateUpdate run the
+// pass for all roots, and the others do nothing.
+//   Update:     lay out every tree (parents before children, roots in sort order), then
+//               route touches and the mouse to the widgets just placed.
+//   LateUpdate: lay out again, as tweens and game code moved things in Update, and draw
+//               into the canvas in the same order.
+
+#include <vector>
+
+#include "engine/ui/PointerRouter.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+class UiRoot;
+class Widget;
+
+class UiPass {
+  public:
+    static UiPass& Get();
+
+    void Add(UiRoot* root);
+    /// Removing the last root forgets everything, presses and hover included.
+    void Remove(UiRoot* root);
+    bool IsLead(const UiRoot* root) const { return !roots_.empty() && roots_.front() == root; }
+
+    void LayOutAndRoute();
+    void Draw();
+
+  private:
+    void LayOut();
+    void Walk(GameObject& object, int parent);
+    void PlaceAt(size_t index);
+
+    std::vector<UiRoot*> roots_;
+    std::vector<UiRoot*> orderedRoots_;  ///< roots_ in sort order, rebuilt each layout
+    std::vector<Widget*> widgets_;       ///< this frame's, parents before children
+    std::vector<int> parents_;           ///< index of each widget's parent widget; -1: canvas
+    std::vector<const GameObject*> liveObjects_;  ///< every active object of the trees
+    long long laidOutFrame_ = -1;
+    PointerRouter router_;
+};
+
+}  // namespace engine::ui

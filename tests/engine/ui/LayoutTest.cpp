@@ -1,0 +1,145 @@
+// Where widgets land and how the tree draws: anchors and pivots in the canvas, children
+// placed in their parent's scaled rect, alpha and tint multiplied down, parents drawn
+// first, roots in sort order, and text placed by its alignment.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+
+namespace engine::ui {
+namespace {
+
+const Rect kCanvas{{0, 0}, {1280, 720}};
+
+TEST(WidgetPlaceTest, AnchorAndPivotPlaceTheRect) {
+    struct Case {
+        Anchor anchor;
+        std::optional<glm::vec2> pivot;
+        glm::vec2 position;
+        Rect expected;
+    };
+    const glm::vec2 size{100, 50};
+    const Case cases[] = {
+        {Anchor::TopLeft, {}, {10, 20}, {{10, 20}, {110, 70}}},
+        {Anchor::TopRight, {}, {-20, 20}, {{1160, 20}, {1260, 70}}},
+        {Anchor::Center, {}, {0, 0}, {{590, 335}, {690, 385}}},
+        {Anchor::Right, {}, {0, 0}, {{1180, 335}, {1280, 385}}},
+        {Anchor::BottomLeft, {}, {20, -20}, {{20, 650}, {120, 700}}},
+        {Anchor::Bottom, {}, {0, 0}, {{590, 670}, {690, 720}}},
+        {Anchor::Center, glm::vec2(0, 0), {0, 0}, {{640, 360}, {740, 410}}},
+        {Anchor::Stretch, {}, {0, 0}, kCanvas},
+        {Anchor::Stretch, {}, {5, -5}, {{5, -5}, {1285, 715}}},
+    };
+    Engine engine;
+    auto* widget = GameObject::Create("Widget")->AddComponent<Widget>();
+    for (const Case& c : cases) {
+        widget->anchor = c.anchor;
+        widget->pivot = c.pivot;
+        widget->position = c.position;
+        widget->size = size;
+        widget->Place({kCanvas});
+        EXPECT_EQ(widget->rect().min, c.expected.min) << static_cast<int>(c.anchor);
+        EXPECT_EQ(widget->rect().max, c.expected.max) << static_cast<int>(c.anchor);
+    }
+}
+
+using LayoutTest = UiFixture;
+
+TEST_F(LayoutTest, ChildrenSitInTheirParentsScaledRectAndDrawAfterIt) {
+    Sprite* parent = MakeSprite("Parent", {100, 100}, {200, 100});
+    parent->scale = 2.0f;
+    parent->alpha = 0.5f;
+    parent->tint = {0.5f, 0.5f, 0.5f, 1.0f};
+    // A bare object between them passes the parent's rect through.
+    GameObject* group = GameObject::Create("Group", &parent->transform());
+    Sprite* child = MakeSprite("Child", {10, 0}, {50, 50}, group);
+    child->anchor = Anchor::Center;
+    child->alpha = 0.5f;
+    child->color = {1, 0, 0, 1};
+
+    RunFrame();
+    EXPECT_EQ(parent->rect().min, glm::vec2(100, 100));
+    EXPECT_EQ(parent->rect().max, glm::vec2(500, 300));
+    EXPECT_EQ(child->rect().min, glm::vec2(270, 150));
+    EXPECT_EQ(child->rect().max, glm::vec2(370, 250));
+
+    const auto commands = render::Canvas::Current().commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].rect.min, parent->rect().min);
+    EXPECT_EQ(commands[1].rect.min, child->rect().min);
+    EXPECT_EQ(commands[1].rect.color, glm::vec4(0.5f, 0, 0, 0.25f));
+}
+
+TEST_F(LayoutTest, HiddenObjectsAndDisabledWidgetsDrawNothing) {
+    Sprite* disabled = MakeSprite("Disabled", {0, 0}, {100, 100});
+    disabled->SetEnabled(false);
+    Sprite* underDisabled =
+        MakeSprite("UnderDisabled", {10, 10}, {10, 10}, &disabled->gameObject());
+    Sprite* hidden = MakeSprite("Hidden", {200, 0}, {100, 100});
+    MakeSprite("UnderHidden", {0, 0}, {10, 10}, &hidden->gameObject());
+    hidden->gameObject().SetActive(false);
+
+    RunFrame();
+    const auto commands = render::Canvas::Current().commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].rect.min, glm::vec2(10, 10));  // still placed in its parent
+    EXPECT_EQ(underDisabled->rect().max, glm::vec2(20, 20));
+}
+
+TEST_F(LayoutTest, RootsDrawInSortOrder) {
+    MakeSprite("First", {0, 0}, {10, 10});
+    GameObject* behindObject = GameObject::Create("Behind");
+    behindObject->AddComponent<UiRoot>()->sortOrder = -1;
+    auto* behind = behindObject->AddComponent<Panel>();
+    behind->color = {0, 0, 1, 1};
+
+    RunFrame();
+    const auto commands = render::Canvas::Current().commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].rect.color, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(commands[1].rect.max, glm::vec2(10, 10));
+}
+
+TEST_F(LayoutTest, LabelTextFollowsItsAlignment) {
+    struct Case {
+        render::TextAlign align;
+        float x;
+    };
+    const Case cases[] = {{render::TextAlign::Left, 100},
+                          {render::TextAlign::Center, 200},
+                          {render::TextAlign::Right, 300}};
+    auto* label = GameObject::Create("Score", &root->transform())->AddComponent<Label>();
+    label->anchor = Anchor::TopLeft;
+    label->position = {100, 100};
+    label->size = {200, 40};
+    label->fontSize = 20;
+    label->text = "12345";
+    for (const Case& c : cases) {
+        label->align = c.align;
+        render::Canvas::Current().Clear();
+        RunFrame();
+        const auto commands = render::Canvas::Current().commands();
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(commands[0].text.position, glm::vec2(c.x, 110));
+        EXPECT_EQ(commands[0].text.align, c.align);
+        EXPECT_EQ(commands[0].text.size, 20);
+    }
+}
+
+TEST_F(LayoutTest, LabelWithoutASizeTakesItsTextsSize) {
+    auto* label = GameObject::Create("Speed", &root->transform())->AddComponent<Label>();
+    label->text = "188 km/h";
+    label->fontSize = 48;
+    RunFrame();
+    const glm::vec2 measured = render::Canvas::Current().MeasureText("188 km/h", 48);
+    ASSERT_GT(measured.x, 0.0f);
+    EXPECT_EQ(label->rect().size(), measured);
+}
+
+}  // namespace
+}  // namespace engine::ui
