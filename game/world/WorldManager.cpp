@@ -15,28 +15,23 @@ namespace game {
 void WorldManager::Start() {
     player = engine::GameObject::Find("Player");
     // The rider's score feeds scoreDistance when the rider carries the power-up state.
-    for (World& world : Worlds)
-        world.cacheProbability = world.probability;
+    for (World& world : Worlds) world.cacheProbability = world.probability;
     currentWorld = prevworld = startWorld;
     const World& first = Worlds.at(static_cast<size_t>(startWorld));
     Tracklength = engine::Random::Range(first.minTracklength, first.maxTracklength);
     for (World& world : Worlds) {
         for (Tracks& tracks : world.tracks) {
-            for (int i = 0; i < PoolAmount; ++i)
-                tracks.pools.push_back(MakeIdleClone(tracks));
+            for (int i = 0; i < PoolAmount; ++i) tracks.pools.push_back(MakeIdleClone(tracks));
         }
     }
     isItTimeTrialMode = keys::CurGamenMode.Get() == mode::TimeTrialMode;
 }
 
 void WorldManager::Update() {
-    if (scoreDistance)
-        UpdateAppearanceWindows(scoreDistance());
+    if (scoreDistance) UpdateAppearanceWindows(scoreDistance());
     transform().SetPosition({0.0f, 0.0f, player->transform().position().z});
-    if (isItTimeTrialMode)
-        return;
-    if (std::abs(transform().position().z) > kShiftDistance)
-        ShiftSceneToOrigin();
+    if (isItTimeTrialMode) return;
+    if (std::abs(transform().position().z) > kShiftDistance) ShiftSceneToOrigin();
 }
 
 void WorldManager::receiveSignal(const glm::vec3& position, const glm::quat& rotation,
@@ -50,10 +45,9 @@ void WorldManager::receiveSignal(const glm::vec3& position, const glm::quat& rot
 
 TrackObject* WorldManager::receiveSignal2(const glm::vec3& position, const glm::quat& rotation,
                                           const std::vector<int>& exceptions) {
-    const std::vector<float> weights = TrackWeights(exceptions);
+    const std::vector<float>& weights = TrackWeights(exceptions);
     const int track = Probability(weights, static_cast<int>(weights.size()));
-    if (track < 0)
-        return nullptr;
+    if (track < 0) return nullptr;
     engine::GameObject* segment = CheckPool(currentWorld, track);
     Place(*segment, position, rotation);
     ++Trackcount;
@@ -62,29 +56,26 @@ TrackObject* WorldManager::receiveSignal2(const glm::vec3& position, const glm::
 
 void WorldManager::SeedWorld(const glm::vec3& position, const glm::quat& rotation,
                              const std::vector<int>& exceptions) {
-    std::vector<float> worldWeights;
-    for (const World& world : Worlds)
-        worldWeights.push_back(world.probability);
-    currentWorld = Probability(worldWeights, static_cast<int>(worldWeights.size()));
+    weights_.clear();
+    for (const World& world : Worlds) weights_.push_back(world.probability);
+    currentWorld = Probability(weights_, static_cast<int>(weights_.size()));
     const World& world = Worlds[static_cast<size_t>(currentWorld)];
     Tracklength = engine::Random::Range(world.minTracklength, world.maxTracklength);
     Trackcount = 0;
     // A new world begins with its entry segment; the same world again goes on by weight.
-    const std::vector<float> weights = TrackWeights(exceptions);
+    const std::vector<float>& weights = TrackWeights(exceptions);
     const int track = currentWorld != prevworld && !weights.empty()
                           ? 0
                           : Probability(weights, static_cast<int>(weights.size()));
     prevworld = currentWorld;
-    if (track < 0)
-        return;
+    if (track < 0) return;
     Place(*CheckPool(currentWorld, track), position, rotation);
 }
 
 engine::GameObject* WorldManager::CheckPool(int world, int track) {
     Tracks& tracks = Worlds[static_cast<size_t>(world)].tracks[static_cast<size_t>(track)];
     for (engine::GameObject* clone : tracks.pools) {
-        if (!clone->activeInHierarchy())
-            return clone;
+        if (!clone->activeInHierarchy()) return clone;
     }
     tracks.pools.push_back(MakeIdleClone(tracks));
     return tracks.pools.back();
@@ -101,20 +92,17 @@ int WorldManager::PickByWeight(const std::vector<float>& weights, int size, floa
         return -1;
     }
     float total = 0.0f;
-    for (int i = 0; i < size; ++i)
-        total += weights[static_cast<size_t>(i)];
+    for (int i = 0; i < size; ++i) total += weights[static_cast<size_t>(i)];
     const float value = draw * total;
     float runningSum = 0.0f;
     for (int i = 0; i < size; ++i) {
         runningSum += weights[static_cast<size_t>(i)];
-        if (runningSum > value)
-            return i;
+        if (runningSum > value) return i;
     }
     // The draw reached the total: the last weighted entry, so that a weight of 0 is never
     // chosen unless all are.
     for (int i = size - 1; i >= 0; --i) {
-        if (weights[static_cast<size_t>(i)] > 0.0f)
-            return i;
+        if (weights[static_cast<size_t>(i)] > 0.0f) return i;
     }
     return size - 1;
 }
@@ -152,40 +140,34 @@ void WorldManager::ShiftSceneToOrigin() {
     // moves them all by the same vector; afterwards each goes back to its own parent. Hanging
     // a car that sits on a segment under the generator before its segment keeps it from
     // being moved twice.
-    struct Carried {
-        engine::Transform* transform;
-        engine::Transform* parent;
-    };
-    std::vector<Carried> carried;
+    carried_.clear();
     auto carry = [&](engine::GameObject& object) {
-        carried.push_back({&object.transform(), object.transform().parent()});
+        carried_.push_back({&object.transform(), object.transform().parent()});
         object.transform().SetParent(&transform());
     };
     carry(*player);
-    for (engine::GameObject* car : engine::GameObject::FindGameObjectsWithTag("Car"))
-        carry(*car);
+    engine::GameObject::FindGameObjectsWithTag("Car", cars_);
+    for (engine::GameObject* car : cars_) carry(*car);
     for (World& world : Worlds) {
         for (Tracks& tracks : world.tracks) {
             for (engine::GameObject* segment : tracks.pools) {
-                if (segment->activeInHierarchy())
-                    carry(*segment);
+                if (segment->activeInHierarchy()) carry(*segment);
             }
         }
     }
     transform().SetPosition({0.0f, 0.0f, 0.0f});
-    for (const Carried& c : carried)
-        c.transform->SetParent(c.parent);
+    for (const Carried& c : carried_) c.transform->SetParent(c.parent);
 }
 
-std::vector<float> WorldManager::TrackWeights(const std::vector<int>& exceptions) const {
-    std::vector<float> weights;
+const std::vector<float>& WorldManager::TrackWeights(const std::vector<int>& exceptions) {
+    weights_.clear();
     for (const Tracks& tracks : Worlds[static_cast<size_t>(currentWorld)].tracks)
-        weights.push_back(tracks.probability);
+        weights_.push_back(tracks.probability);
     for (int index : exceptions) {
-        if (index >= 0 && index < static_cast<int>(weights.size()))
-            weights[static_cast<size_t>(index)] = 0.0f;
+        if (index >= 0 && index < static_cast<int>(weights_.size()))
+            weights_[static_cast<size_t>(index)] = 0.0f;
     }
-    return weights;
+    return weights_;
 }
 
 void WorldManager::Place(engine::GameObject& segment, const glm::vec3& position,

@@ -80,10 +80,19 @@ class WorldManager : public engine::Component {
     void UpdateAppearanceWindows(float distance);
     void ShiftSceneToOrigin();
     /// The current world's template weights with the exceptions zeroed.
-    std::vector<float> TrackWeights(const std::vector<int>& exceptions) const;
+    const std::vector<float>& TrackWeights(const std::vector<int>& exceptions);
     /// Puts the segment at the pose and on the road.
     void Place(engine::GameObject& segment, const glm::vec3& position, const glm::quat& rotation);
     static engine::GameObject* MakeIdleClone(const Tracks& tracks);
+
+    struct Carried {
+        engine::Transform* transform;
+        engine::Transform* parent;
+    };
+    // Kept between uses so that placing segments and shifting the scene allocate nothing.
+    std::vector<float> weights_;
+    std::vector<Carried> carried_;
+    std::vector<engine::GameObject*> cars_;
 };
 
 }  // namespace game
