@@ -1,0 +1,37 @@
+#pragma once
+// Builds traffic car templates from their looks. A car's tree:
+//   <name>            tag "Car", layer 20: kinematic body, solid box collider, the driver
+//                     (CarsObstaclesMovement) and the wheel spin
+//     CarSkin         the visible body, turned towards LookAtPoint
+//       Wheel_*       one per wheel, spun about its own x axis
+//       HeadLights, BrakeLights, BrakeLightBeams, TurnLightLeft, TurnLightRight (all off)
+//     Shadow          the car's ground point, a dark patch on the road
+//     LookAtPoint     the body's look-at point, 200 ahead
+//     FrontTrigger    at the nose, reaching 55 ahead over the car's own lane
+//     SideTriggerLeft, SideTriggerRight   over the neighbouring lanes beside the car
+// The lanes are the road's, the same values as the spawn zone's.
+// The triggers lie on layer 2, which the rider's rays and side triggers ignore.
+
+#include "engine/core/Prefab.h"
+#include "game/content/cars/CarLook.h"
+#include "game/traffic/TrafficLanes.h"
+
+namespace game {
+
+class CarBuilder {
+  public:
+    /// Reach of the front trigger ahead of the nose: beyond the 50 at which a car starts to
+    /// slow for the one in front.
+    static constexpr float kFrontReach = 55.0f;
+    /// How far the side triggers stretch beyond the car's ends.
+    static constexpr float kSideOverhang = 4.0f;
+    /// Name suffix of the variants made for the oncoming lanes.
+    static constexpr const char* kOncomingSuffix = "_Oncoming";
+
+    /// A template of the car driving in lanes; with oppositeDirCar the oncoming lanes'
+    /// variant, named with kOncomingSuffix.
+    static engine::Prefab Template(const CarLook& look, const TrafficLanes& lanes,
+                                   bool oppositeDirCar);
+};
+
+}  // namespace game

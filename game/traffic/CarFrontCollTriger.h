@@ -1,0 +1,43 @@
+#pragma once
+// The trigger volume in front of a traffic car. It tells its car whether the rider is right
+// in front (bikeCollisionDanger) and, once per frame, how far the nearest car ahead is and
+// how fast it goes (needBrake, nearestCarDistnce, targetSpeed). Distances are measured from
+// this trigger's position to each car's ground point, its child named kShadowChildName.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class CarsObstaclesMovement;
+
+class CarFrontCollTriger : public engine::Component {
+  public:
+    /// Name of the child that marks a car's ground point.
+    static constexpr std::string_view kShadowChildName = "Shadow";
+    /// Cars at least this far away are not followed (units).
+    static constexpr float kOutOfReach = 200.0f;
+
+    CarsObstaclesMovement* carsObstaclesMovement = nullptr;  ///< the car this trigger leads
+    std::vector<engine::GameObject*> triggeredCars;          ///< cars inside, each once
+
+    void Awake() override;
+    /// Reports the nearest car ahead to the owning car.
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+  private:
+    /// The car's ground point; its root when it has none.
+    static const engine::GameObject& GroundPointOf(const engine::GameObject& car);
+    /// The current speed of a listed car (units/s).
+    static float CurSpeedOf(const engine::GameObject& car, float fallback);
+};
+
+}  // namespace game

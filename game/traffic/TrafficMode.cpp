@@ -1,0 +1,12 @@
+#include "game/traffic/TrafficMode.h"
+
+#include "game/core/GameNames.h"
+#include "game/core/SettingsKeys.h"
+
+namespace game {
+
+int CurrentTrafficMode() {
+    return ModeIndex(keys::CurGamenMode.Get());
+}
+
+}  // namespace game
