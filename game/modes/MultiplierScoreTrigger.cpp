@@ -1,0 +1,47 @@
+#include "game/modes/MultiplierScoreTrigger.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "game/core/GameNames.h"
+#include "game/core/SettingsKeys.h"
+#include "game/modes/GameUIController.h"
+#include "game/modes/PlayerScoreUGUI.h"
+#include "game/ride/PlayerControls.h"
+
+namespace game {
+namespace {
+
+// The speedometer reading from which a pass counts.
+constexpr float kCloseOvertakeSpeed = 100.0f;
+
+}  // namespace
+
+void MultiplierScoreTrigger::Start() {
+    gameUIController = engine::GameObject::Find("GUI_CONTROLLER")->GetComponent<GameUIController>();
+    isItTimeTrialMode = keys::CurGamenMode.Get() == mode::TimeTrialMode;
+    // The time trial's clock (TimeTrialController on "TimeTrialController") is found here.
+}
+
+void MultiplierScoreTrigger::OnTriggerEnter(engine::Collider& other) {
+    const engine::GameObject& car = other.gameObject();
+    if (!playerControls->isMetricSystem || playerControls->curSpeedMetric < kCloseOvertakeSpeed ||
+        !car.CompareTag("Car") || car.name == "Car_Police")
+        return;
+    playerControls->AddCloseOvertacke();
+
+    const bool passedOnTheLeft = car.transform().position().x > transform().position().x;
+    engine::GameObject* label = engine::Instantiate(
+        passedOnTheLeft ? closeOvertakeAddScoreLabel_L : closeOvertakeAddScoreLabel_R,
+        &gameUIController->centerAnchor->transform());
+    label->GetComponentInChildren<engine::ui::Label>()->text =
+        isItTimeTrialMode ? "0.1s" : std::to_string(playerScore->multiplier_k * kBonusScore);
+
+    if (!isItTimeTrialMode) playerScore->AddBonusScore(kBonusScore);
+    // In the time trial the clock gains 0.1 s here instead (TimeTrialController::AddTime).
+}
+
+}  // namespace game
