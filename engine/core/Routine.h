@@ -14,6 +14,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/RoutineFramePool.h"
+
 namespace engine {
 
 class AsyncOperation;
@@ -43,6 +45,11 @@ class Routine {
         std::function<bool()> predicate;
         std::shared_ptr<AsyncOperation> operation;
         Handle child;
+
+        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) {
+            RoutineFramePool::Release(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
