@@ -54,7 +54,7 @@ void PlayerControls::Update() {
         SpeedControl();
         MoveSpeedArrow();
         CalculateRevs();
-        // The front crash ray (CheckDeath) is cast here.
+        CheckDeath();
         // The camera follows the bike and vibrates here.
         // The wheelie pose, or its release, is applied here.
         if (change && useMobileInputs) {
@@ -81,13 +81,6 @@ void PlayerControls::FixedUpdate() {
             bikeRigidBody->SetUseGravity(true);
     }
     // The sun flare follows the lean here (SunFlareMoving), in every state.
-}
-
-void PlayerControls::Die() {
-    dustParticles->SetActive(false);
-    CurrentGameState = GameState::Dead;
-    dead = true;
-    lensFlare->SetEnabled(false);
 }
 
 void PlayerControls::TimeTrialWin() {

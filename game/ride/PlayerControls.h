@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/GameState.h"
+#include "game/ride/CrashCause.h"
 
 namespace engine {
 class AudioClip;
@@ -64,7 +65,8 @@ class PlayerControls : public engine::Component {
     float Deathdist = 0.5f;               ///< crash distance ahead of the rider
     bool jump = false;                    ///< a jump is in progress
     float CacheJumpSpeed = 0.0f;
-    bool dead = false;  ///< set by Die, cleared only by a revival
+    bool dead = false;                         ///< set by Die, cleared only by a revival
+    CrashCause crashCause = CrashCause::None;  ///< what the first crash of the ride was
     glm::vec3 cameraLocalPosition{0.0f};
     glm::vec3 prevCameraPos{0.0f};
     engine::GameObject* tempref = nullptr;  ///< child made at start, for the lateral alignment
@@ -143,6 +145,14 @@ class PlayerControls : public engine::Component {
 
     /// The crash: dust off, state Dead, sun flare off. Calling it again changes nothing.
     void Die();
+    /// Die, noting the cause when this is the ride's first crash.
+    void DieOf(CrashCause cause);
+    /// Back on the road after a crash: alive, playing, distance from 0, the bike's body
+    /// under the simulation again. The crash's camera throw and hidden bike are not undone.
+    void Respawn();
+    /// The front crash ray: an obstacle or car (never a border wall) less than Deathdist
+    /// ahead ends the ride, labelling the game-over type when the obstacle carries one.
+    void CheckDeath();
     /// End of a time trial, won or lost: effects, drift and wheelie end.
     void TimeTrialWin();
     /// A close pass of a car: counted in the settings and heard as a whoosh.

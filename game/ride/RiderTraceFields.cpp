@@ -2,6 +2,7 @@
 
 #include "engine/core/TraceRegistry.h"
 #include "engine/core/Transform.h"
+#include "game/core/SettingsKeys.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {
@@ -24,7 +25,13 @@ void RegisterRiderTraceFields() {
         .Field("leftvalue", [](const P& p) { return p.leftvalue; })
         .Field("rightvalue", [](const P& p) { return p.rightvalue; })
         .Field("isDrifted", [](const P& p) { return p.isDrifted; })
-        .Field("brakingTime", [](const P& p) { return p.brakingTime; });
+        .Field("brakingTime", [](const P& p) { return p.brakingTime; })
+        .Field("crashCause",
+               [](const P& p) -> nlohmann::json {
+                   if (p.crashCause == CrashCause::None) return nullptr;
+                   return CrashCauseName(p.crashCause);
+               })
+        .Field("GameOverType", [](const P&) { return keys::GameOverType.Get(); });
 }
 
 }  // namespace game

@@ -19,8 +19,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "game/modes/GameUIController.h"
+#include "game/ride/BrokenScreens.h"
+#include "game/ride/CheckDeathReservCollider.h"
+#include "game/ride/CrashParts.h"
 #include "game/ride/InputsControllers.h"
 #include "game/ride/PlayerControls.h"
+#include "game/traffic/CarsObstaclesMovement.h"
 
 namespace game {
 
@@ -102,7 +106,8 @@ RiderScene::RiderScene() {
     engine::GameObject* bike = Child("Bike", *bikeAndCam);
     bike->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     rider->bikeT = &bike->transform();
-    engine::GameObject* steerWheel = Child("SteerWheel", *bike, {0.0f, 1.2f, 0.6f});
+    // Ahead of the rider: the bike body is turned half round.
+    engine::GameObject* steerWheel = Child("SteerWheel", *bike, {0.0f, 1.2f, -0.6f});
     rider->steerWheelT = &steerWheel->transform();
     engine::GameObject* needle = Child("SpeedArrow", *steerWheel);
     needle->transform().SetLocalEulerAngles({15.0f, 0.0f, 10.0f});
@@ -150,13 +155,35 @@ void RiderScene::SetInputs(std::initializer_list<std::string> keysHeld, float ti
     input->PlayScript(engine::InputScript::Parse(script.str()));
 }
 
-engine::GameObject* RiderScene::AddCar(float x) {
-    engine::GameObject* car = engine::GameObject::Create("Car");
+engine::GameObject* RiderScene::AddCar(float x, float z, const std::string& name) {
+    engine.BeginConstruction();
+    engine::GameObject* car = engine::GameObject::Create(name);
     car->tag = "Car";
     car->layer = kCarLayer;
-    car->transform().SetPosition({x, 1.0f, 0.0f});
+    car->transform().SetPosition({x, 1.0f, z});
+    auto* body = car->AddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
     car->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 1.5f, 4.5f});
+    car->AddComponent<CarsObstaclesMovement>()->SetEnabled(false);
+    engine.EndConstruction();
     return car;
+}
+
+CheckDeathReservCollider& RiderScene::AddCrashParts() {
+    engine::GameObject& player = rider->gameObject();
+    riderBody = player.AddComponent<engine::BoxCollider>();
+    riderBody->SetSize({0.9f, 1.6f, 2.6f});
+    riderBody->SetCenter({0.0f, 0.3f, 0.0f});
+    engine::GameObject& bike = rider->bikeT->gameObject();
+    CheckDeathReservCollider& crash = game::AddCrashParts(player, *rider, *riderBody, bike);
+
+    AddBrokenScreens(hud->gameObject(), *hud);
+    music = hud->gameObject().AddComponent<engine::AudioSource>();
+    music->clip = Clip("Music");
+    music->loop = true;
+    hud->bgMusicAudioSource = music;
+    return crash;
 }
 
 }  // namespace game

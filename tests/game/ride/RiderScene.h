@@ -3,7 +3,9 @@
 // template builds it (facing world -z, with its camera, lights, sounds, hands and needle),
 // the HUD object "GUI_CONTROLLER" with its three ride buttons, the road's reference point
 // and the two border walls 7 units either side of it. Fields of the rider may be changed
-// before the first frame, as a template would set them.
+// before the first frame, as a template would set them. The crash parts (solid body, side
+// triggers, contact component) come only with AddCrashParts, so the steering and speed
+// tests ride without bumping into anything.
 
 #include <initializer_list>
 #include <memory>
@@ -15,6 +17,8 @@
 
 namespace engine {
 class AudioEngine;
+class AudioSource;
+class BoxCollider;
 class GameObject;
 class PlatformInput;
 }  // namespace engine
@@ -24,6 +28,7 @@ class Button;
 
 namespace game {
 
+class CheckDeathReservCollider;
 class GameUIController;
 class PlayerControls;
 
@@ -41,8 +46,13 @@ class RiderScene {
     void SetInputs(std::initializer_list<std::string> keysHeld, float tilt = 0.0f);
     void RunFrames(int count) { engine.RunFrames(count, kFrame); }
 
-    /// A traffic car (layer 20) standing on the road at x.
-    engine::GameObject* AddCar(float x);
+    /// A traffic car (layer 20, tagged "Car", a kinematic body 2 wide, 1.5 high and 4.5
+    /// long) standing on the road at (x, z), with its driver switched off so that it stays
+    /// put but still keeps its bump counter.
+    engine::GameObject* AddCar(float x, float z = 0.0f, const std::string& name = "Car");
+    /// The crash parts as a motorbike template adds them (a solid body of 0.9 x 1.6 x 2.6 on
+    /// the rider, the bike model as the skin), the HUD's broken screens and its music.
+    CheckDeathReservCollider& AddCrashParts();
 
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
     engine::Engine engine;
@@ -54,6 +64,8 @@ class RiderScene {
     engine::ui::Button* throttleButton = nullptr;
     engine::ui::Button* brakeButton = nullptr;
     engine::ui::Button* hornButton = nullptr;
+    engine::BoxCollider* riderBody = nullptr;  ///< set by AddCrashParts
+    engine::AudioSource* music = nullptr;      ///< set by AddCrashParts
 
   private:
     std::set<std::string> heldKeys_;

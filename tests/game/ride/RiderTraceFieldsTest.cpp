@@ -5,6 +5,7 @@
 #include "RiderScene.h"
 #include "engine/core/TraceRegistry.h"
 #include "engine/core/Transform.h"
+#include "game/core/SettingsKeys.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {
@@ -38,7 +39,22 @@ TEST(RiderTraceFieldsTest, TheTraceShowsTheRidersState) {
     EXPECT_EQ(rider["rightvalue"], p.rightvalue);
     EXPECT_EQ(rider["isDrifted"], false);
     EXPECT_EQ(rider["brakingTime"], 0.0f);
-    EXPECT_EQ(rider.size(), 16u);
+    EXPECT_TRUE(rider["crashCause"].is_null());
+    EXPECT_EQ(rider["GameOverType"], "");
+    EXPECT_EQ(rider.size(), 18u);
+}
+
+TEST(RiderTraceFieldsTest, TheTraceNamesWhatEndedTheRide) {
+    RiderScene scene;
+    RegisterRiderTraceFields();
+    scene.RunFrames(2);
+    keys::GameOverType.Set("Stone");
+    scene.rider->DieOf(CrashCause::FrontRay);
+    const nlohmann::json trace = engine::TraceRegistry::Snapshot(scene.engine);
+    engine::TraceRegistry::Clear();
+
+    EXPECT_EQ(trace["PlayerControls"]["crashCause"], "FrontRay");
+    EXPECT_EQ(trace["PlayerControls"]["GameOverType"], "Stone");
 }
 
 }  // namespace

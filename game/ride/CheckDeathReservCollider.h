@@ -1,0 +1,80 @@
+#pragma once
+// The rider's solid contacts with traffic cars and road-side objects. It sits on the rider's
+// object, next to the rider's solid collider, whose contacts it hears.
+//   A car touched at up to three times the minimum speed is a bump: the rider slows for a
+//   second, the car counts it (the police car does not), and the rider is pushed out of the
+//   car sideways after the frame's updates unless the car is right ahead.
+//   A car touched faster ends the ride: crunch, broken screen, music off, the car stops
+//   taking part in the physics and the camera is thrown.
+//   A border wall scraped at up to twice the minimum speed screeches and throws sparks on the
+//   side the wall is on; scraped faster it ends the ride the same way, the camera thrown once.
+
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Collider;
+class GameObject;
+struct Collision;
+}  // namespace engine
+
+namespace game {
+
+class GameUIController;
+class PlayerControls;
+
+class CheckDeathReservCollider : public engine::Component {
+  public:
+    /// A car bump is survivable up to this many times the rider's minimum speed.
+    static constexpr float kCarBumpSpeedFactor = 3.0f;
+    /// A wall scrape is survivable up to this many times the rider's minimum speed.
+    static constexpr float kWallScrapeSpeedFactor = 2.0f;
+    /// The bump slows the rider this long, in seconds.
+    static constexpr float kBumpSlowdown = 1.0f;
+
+    PlayerControls* playerControls = nullptr;
+    engine::GameObject* bikeSkin = nullptr;         ///< the visible bike, hidden in a crash
+    engine::Collider* curCollission = nullptr;      ///< the car collider of the current contact
+    engine::Collider* playerCollider = nullptr;     ///< the rider's solid collider
+    bool insideCar = false;                         ///< in solid contact with a traffic car
+    std::shared_ptr<engine::AudioClip> deathSound;  ///< the crash
+    std::shared_ptr<engine::AudioClip> impactToObstacleSound;  ///< a bump
+    engine::GameObject* sideBoardsScrapeAudio = nullptr;  ///< wall-scrape loop, on while scraping
+    engine::AudioSource* audioSource = nullptr;           ///< plays the one-shot sounds
+    engine::GameObject* curBrokenScreen = nullptr;        ///< the HUD's crack image for this ride
+    engine::GameObject* gameCamera = nullptr;  ///< the rider camera, with a disabled collider
+    engine::GameObject* collisionSparksRight = nullptr;
+    engine::GameObject* collisionSparksLeft = nullptr;
+    GameUIController* gameUIController = nullptr;  ///< found by name "GUI_CONTROLLER"
+    bool isDeathSoundPlayed = false;  ///< the wall crash has been heard and the camera thrown
+
+    /// Finds the HUD and picks one of its three broken-screen images at random.
+    void Start() override;
+    /// Pushes the rider out of the car it is inside.
+    void LateUpdate() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionStay(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
+
+    /// The end of a bump's slowdown; run as a scheduled call.
+    void ResetCarWasTouchedEvent();
+    /// The camera leaves the bike as a body of its own, flung ahead at the displayed speed,
+    /// and the bike leaves the physics and the picture. A camera already thrown is pushed
+    /// again rather than given a second body.
+    void ThrowCameraInCrash();
+
+  private:
+    void BumpIntoCar(const engine::Collision& collision);
+    void CrashIntoCar(const engine::Collision& collision);
+    void ScrapeWall();
+    void ShowCrashScreen();
+    void StopScraping();
+    /// Moves the rider to world x, with the steering's lateral offset, so that the next
+    /// frame's steering keeps it there.
+    void MoveSidewaysTo(float x);
+};
+
+}  // namespace game
