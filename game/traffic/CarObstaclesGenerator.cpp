@@ -35,7 +35,9 @@ void CarObstaclesGenerator::LateUpdate() {
     if (playerControls->CurrentGameState != GameState::Playing ||
         !(playerControls->speed > 1.1f * playerControls->minSpeed))
         return;
-    if (!carsInsideList.empty()) return;
+    // A pool left with no templates (only the police car's, outside the pursuit) has nothing
+    // to place.
+    if (!carsInsideList.empty() || poolManager->obstacles.empty()) return;
     const bool twoWay = typeOfGameMode == kTwoWayModeIndex;
     const int lowestLane = twoWay && rearLanesCarsCount < sameDirLanesCarsCount ? 2 : 0;
     const int lane = engine::Random::Range(lowestLane, 4);

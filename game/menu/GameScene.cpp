@@ -1,0 +1,51 @@
+#include "game/menu/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/content/GameHud.h"
+#include "game/content/HighwayLook.h"
+#include "game/content/HighwayStartRoad.h"
+#include "game/content/HighwayWorldManager.h"
+#include "game/content/MotorbikeTemplate.h"
+#include "game/content/SceneLight.h"
+#include "game/content/Tuning.h"
+#include "game/content/cars/TrafficRig.h"
+#include "game/core/GameNames.h"
+#include "game/menu/LevelLoader.h"
+#include "game/modes/GameUIController.h"
+#include "game/sound/BgMusicController.h"
+
+namespace game {
+
+void RegisterGameScene() {
+    engine::SceneManager::Register(kGameSceneName, kGameSceneBuildIndex, BuildGameScene);
+}
+
+void BuildGameScene(engine::Scene&) {
+    const content::HighwayTuning& highway = content::Tuning::Game().highway;
+    content::ApplyHighwayLook(highway);
+    engine::GameObject* sun = content::CreateSun();
+    const content::GameHud hud = content::BuildGameHud();
+    hud.controller->bgMusicAudioSource = AddRideMusic()->myAudioSource;
+    // The police car, the pool's last entry, comes with the pursuit; until then that mode
+    // pools the ordinary cars only.
+    BuildCarPool(highway.laneCenters, engine::Prefab{});
+
+    auto* loader = engine::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
+    loader->roadStraightHighway_Start = content::HighwayStartRoad(highway);
+    loader->worldManagerHighway = content::HighwayWorldManager(highway);
+    // The desert and the city ride on the highway's road until their own roads are built.
+    loader->roadStraightDesert_Start = loader->roadStraightHighway_Start;
+    loader->roadStraightCity_Start = loader->roadStraightHighway_Start;
+    loader->worldManagerDesert = loader->worldManagerHighway;
+    loader->worldManagerCity = loader->worldManagerHighway;
+    loader->dirLight_T = &sun->transform();
+    loader->yamahaYzf750rMotorbikePrefab = content::MotorbikeTemplate(motorbike::YamahaYZF750R);
+    loader->harleyDavidsonNRMotorbikePrefab =
+        content::MotorbikeTemplate(motorbike::HarleyDavidsonNR);
+    loader->SUZUKI_DR200SMotorbikePrefab = content::MotorbikeTemplate(motorbike::SUZUKIDR200S);
+    loader->BMW1100SMotorbikePrefab = content::MotorbikeTemplate(motorbike::BMW1100R);
+    loader->rearUpBtn_GO = hud.rearUpBtn;
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The ride's three choices in the settings store: mode ("CurGamenMode"), location
+// ("CurLocationMode") and motorbike ("MotorbikeName"). Until the main menu exists, the program
+// starts the game scene with the stored choices; its --mode, --location and --bike options
+// write them first.
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+/// Writes each given choice, then fills every choice still missing with the main menu's
+/// first-run value ("OneWayMode", "Highway", "SUZUKIDR200S"); stored choices not given stay.
+/// A name that is no mode, location or motorbike of the game writes nothing: false, with the
+/// reason (naming the accepted names) in error.
+bool ApplyRideChoices(const std::optional<std::string>& mode,
+                      const std::optional<std::string>& location,
+                      const std::optional<std::string>& motorbike, std::string& error);
+
+}  // namespace game

@@ -1,0 +1,110 @@
+// The game scene as the program starts it: built from the stored choices with the real
+// content, it puts the chosen bike on the highway as "Player" with its HUD, and a ride with
+// the throttle held on the HUD runs down the road for twenty seconds without a fault.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/PlatformInput.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/ScriptHook.h"
+#include "game/content/Tuning.h"
+#include "game/core/GameNames.h"
+#include "game/core/SettingsKeys.h"
+#include "game/menu/GameScene.h"
+#include "game/menu/RideChoices.h"
+#include "game/ride/PlayerControls.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class GameSceneTest : public testing::Test {
+  protected:
+    GameSceneTest() {
+        engine::SettingsStore::SetCurrent(store.get());
+        auto platformInput = std::make_unique<engine::PlatformInput>();
+        input = platformInput.get();
+        runtime.SetInput(std::move(platformInput));
+        runtime.SetPhysics(std::make_unique<engine::PhysicsWorld>());
+        engine::AudioEngine::Install(runtime, true);
+        RegisterGameScene();
+    }
+    ~GameSceneTest() override { engine::SettingsStore::SetCurrent(nullptr); }
+
+    /// Loads "Game" with these choices and runs its first frame.
+    void Start(const std::optional<std::string>& mode, const std::optional<std::string>& bike) {
+        std::string error;
+        ASSERT_TRUE(ApplyRideChoices(mode, std::nullopt, bike, error)) << error;
+        runtime.LoadSceneNow(kGameSceneName);
+        runtime.RunFrame(kFrame);
+        rider = engine::GameObject::Find("Player")->GetComponent<PlayerControls>();
+    }
+
+    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
+    engine::Engine runtime;
+    engine::PlatformInput* input = nullptr;
+    PlayerControls* rider = nullptr;
+};
+
+TEST_F(GameSceneTest, TheChosenBikeRidesTheHighwayWithItsHud) {
+    for (std::string_view bike : kMotorbikeNames) {
+        SCOPED_TRACE(bike);
+        Start(std::nullopt, std::string(bike));
+        ASSERT_NE(rider, nullptr);
+        EXPECT_EQ(rider->m_Topspeed, content::Tuning::Game().Bike(bike).m_Topspeed)
+            << "the rider is the chosen bike";
+        EXPECT_EQ(rider->CurrentGameState, GameState::Playing);
+        EXPECT_EQ(engine::render::Camera::main()->gameObject().transform().root(),
+                  &rider->transform());
+        EXPECT_NE(engine::GameObject::Find("RoadStraightHighway_Start"), nullptr);
+        engine::GameObject* generator = engine::GameObject::FindWithTag("GameManager");
+        ASSERT_NE(generator, nullptr);
+        EXPECT_EQ(generator->name, "WorldManagerHighway");
+        EXPECT_NE(engine::GameObject::Find("GUI_CONTROLLER"), nullptr);
+        EXPECT_EQ(engine::GameObject::Find("RearUpBtn") != nullptr,
+                  bike != motorbike::HarleyDavidsonNR);
+    }
+}
+
+TEST_F(GameSceneTest, ThrottleHeldOnTheHudRidesDownTheHighway) {
+    engine::LogCapture log;
+    Start(std::nullopt, std::nullopt);
+    ASSERT_EQ(keys::MotorbikeName.Get(), motorbike::SUZUKIDR200S);
+    const engine::InputScript press =
+        engine::InputScript::Parse(R"({"t": 0, "press": "AccelBtn", "down": true})");
+    ASSERT_TRUE(press.ok()) << press.error();
+    engine::ui::InstallScriptHook(input->PlayScript(press));
+    runtime.RunFrames(20 * 60, kFrame);
+
+    EXPECT_EQ(rider->CurrentGameState, GameState::Playing);
+    EXPECT_TRUE(rider->accelerBtnPressed);
+    EXPECT_GT(rider->curSpeedMetric, 100.0f);
+    EXPECT_GT(rider->Distance, 1000.0f);
+    const std::array<float, 2> faces = content::Tuning::Game().highway.BarrierFaceXs();
+    const float x = rider->transform().position().x;
+    EXPECT_GT(x, faces[0]);
+    EXPECT_LT(x, faces[1]);
+    EXPECT_EQ(log.Messages(engine::LogLevel::Warning), std::vector<std::string>{});
+}
+
+TEST_F(GameSceneTest, TimeTrialWithoutItsControllerStillRides) {
+    Start(std::string(mode::TimeTrialMode), std::string(motorbike::YamahaYZF750R));
+    runtime.RunFrames(60, kFrame);
+    EXPECT_EQ(engine::GameObject::Find("TimeTrialController"), nullptr);
+    EXPECT_EQ(rider->CurrentGameState, GameState::Playing);
+    EXPECT_GT(rider->Distance, 0.0f);
+}
+
+}  // namespace
+}  // namespace game
