@@ -1,0 +1,37 @@
+#pragma once
+// The tiltride command line.
+
+#include <optional>
+#include <string>
+
+namespace tiltride {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<double> seconds;  ///< stop after this much simulated time
+    std::optional<long long> frames;
+    std::optional<unsigned long long> seed;
+    std::string dataDir;  ///< empty: $XDG_DATA_HOME/tiltride
+    std::string scriptFile;
+    std::string traceFile;
+    int traceEvery = 1;
+    std::string reportFile;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::string screenshotFile;
+    double screenshotAt = 1.0;
+    bool demoScene = false;
+    std::optional<std::string> mode;      ///< written to "CurGamenMode" before the ride
+    std::optional<std::string> location;  ///< written to "CurLocationMode"
+    std::optional<std::string> bike;      ///< written to "MotorbikeName"
+    std::string audioOutFile;  ///< write the sound mix to this WAV file (no device is opened)
+};
+
+struct ParseResult {
+    CommandLine options;
+    int exitCode = -1;  ///< >= 0: stop now with this code (help, version, bad arguments)
+};
+
+ParseResult ParseCommandLine(int argc, char** argv);
+
+}  // namespace tiltride

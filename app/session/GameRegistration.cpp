@@ -1,0 +1,26 @@
+#include "app/session/GameRegistration.h"
+
+#include "app/demo/DemoScene.h"
+#include "game/menu/GameScene.h"
+#include "game/modes/ScoreTraceFields.h"
+#include "game/ride/RiderTraceFields.h"
+#include "game/sound/EngineSoundTraceFields.h"
+#include "game/traffic/TrafficTraceFields.h"
+#include "game/world/WorldTraceFields.h"
+
+namespace tiltride {
+
+void RegisterScenes() {
+    game::RegisterGameScene();
+    demo::RegisterDemoScene();
+}
+
+void RegisterTraceFields() {
+    game::RegisterRiderTraceFields();
+    game::RegisterWorldTraceFields();
+    game::RegisterTrafficTraceFields();
+    game::RegisterScoreTraceFields();
+    game::RegisterEngineSoundTraceFields();
+}
+
+}  // namespace tiltride

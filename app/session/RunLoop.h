@@ -1,0 +1,38 @@
+#pragma once
+// Puts the platform under the engine (input, physics, audio, renderer, script, trace) and
+// runs frames until the game quits or the run's limit is reached. Headless runs advance
+// 1/60 s per frame and touch no display or audio device; windowed runs follow the clock.
+
+#include <string>
+
+#include "app/session/CommandLine.h"
+#include "app/session/TraceWriter.h"
+
+namespace engine {
+class Engine;
+class PlatformInput;
+}  // namespace engine
+
+namespace tiltride {
+
+class RunLoop {
+  public:
+    RunLoop(engine::Engine& engine, const CommandLine& options)
+        : engine_(engine), options_(options) {}
+
+    /// Installs the systems; an exit code (2: bad input such as a script, 1: no window)
+    /// with a message when the run cannot start, 0 when it can.
+    int Prepare(std::string& error);
+    void Run();
+
+  private:
+    bool LimitReached() const;
+    void PumpPlatformEvents();
+
+    engine::Engine& engine_;
+    const CommandLine& options_;
+    engine::PlatformInput* input_ = nullptr;
+    TraceWriter trace_;
+};
+
+}  // namespace tiltride

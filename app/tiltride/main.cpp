@@ -1,0 +1,68 @@
+// tiltride: the game, in a window or headless.
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "app/demo/DemoScene.h"
+#include "app/session/CommandLine.h"
+#include "app/session/GameRegistration.h"
+#include "app/session/RunLoop.h"
+#include "app/tiltride/DataFolder.h"
+#include "app/tiltride/RunReport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/SettingsStore.h"
+#include "game/menu/GameScene.h"
+#include "game/menu/RideChoices.h"
+
+namespace {
+
+int Fail(const std::string& message, int code = 1) {
+    std::fprintf(stderr, "tiltride: %s\n", message.c_str());
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const tiltride::ParseResult parsed = tiltride::ParseCommandLine(argc, argv);
+    if (parsed.exitCode >= 0) return parsed.exitCode;
+    const tiltride::CommandLine& options = parsed.options;
+    engine::LogCapture log;  // the report lists the run's warnings and errors
+
+    std::string error;
+    const std::filesystem::path folder = tiltride::ResolveDataFolder(options.dataDir, error);
+    if (folder.empty() || !tiltride::PrepareDataFolder(folder, error)) return Fail(error);
+    std::unique_ptr<engine::SettingsStore> store;
+    try {
+        store = engine::SettingsStore::Open(folder / "settings.db");
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    engine::SettingsStore::SetCurrent(store.get());
+    if (!game::ApplyRideChoices(options.mode, options.location, options.bike, error))
+        return Fail(error, 2);
+    engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    engine::Engine engine;
+    tiltride::RunLoop loop(engine, options);
+    if (const int code = loop.Prepare(error); code != 0) return Fail(error, code);
+    tiltride::RegisterScenes();
+    tiltride::RegisterTraceFields();
+    engine.LoadSceneNow(options.demoScene ? demo::kDemoSceneName : game::kGameSceneName);
+    loop.Run();
+    engine.NotifyApplicationQuit();
+
+    if (!options.reportFile.empty()) {
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        if (!tiltride::WriteJsonFile(options.reportFile,
+                                     tiltride::MakeRunReport(engine, *store, log, wall), error)) {
+            return Fail(error);
+        }
+    }
+    return 0;
+}

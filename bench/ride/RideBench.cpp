@@ -1,0 +1,91 @@
+// The ride headless, as soak runs and tests run it: the game scene with the throttle held
+// and the bike weaving, after a minute of warm-up. Reports simulated seconds per wall
+// second (goal: 300× real time on one core), heap allocations per frame once running
+// (goal: none) and the peak memory of the process (goal: under 100 MB).
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/session/GameRegistration.h"
+#include "app/session/RunLoop.h"
+#include "bench/common/AllocationCounter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/store/SettingsStore.h"
+#include "game/menu/GameScene.h"
+#include "game/menu/RideChoices.h"
+
+namespace {
+
+constexpr double kWarmUpSeconds = 60.0;
+constexpr double kMeasuredSeconds = 600.0;
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+std::filesystem::path WriteWeavingScript(double seconds) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "tiltride-bench-ride.jsonl";
+    std::ofstream out(file);
+    out << "{\"t\": 0.1, \"key\": \"Up\", \"down\": true}\n";
+    for (double t = 0.25; t < seconds; t += 0.25) {
+        out << "{\"t\": " << t << ", \"tilt\": " << 0.6 * std::sin(2.0 * M_PI * t / 6.0) << "}\n";
+    }
+    return file;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_HeadlessRide(benchmark::State& state) {
+    const std::filesystem::path script = WriteWeavingScript(kWarmUpSeconds + kMeasuredSeconds);
+    for (auto _ : state) {
+        auto store = engine::SettingsStore::OpenInMemory();
+        engine::SettingsStore::SetCurrent(store.get());
+        engine::Random::Seed(11);
+        std::string error;
+        game::ApplyRideChoices("OneWayMode", "Highway", "SUZUKIDR200S", error);
+
+        tiltride::CommandLine options;
+        options.headless = true;
+        options.scriptFile = script.string();
+        engine::Engine engine;
+        tiltride::RunLoop loop(engine, options);
+        if (loop.Prepare(error) != 0) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        tiltride::RegisterScenes();
+        engine.LoadSceneNow(game::kGameSceneName);
+        const int warmUpFrames = static_cast<int>(kWarmUpSeconds / kFrameTime);
+        const int measuredFrames = static_cast<int>(kMeasuredSeconds / kFrameTime);
+        engine.RunFrames(warmUpFrames, kFrameTime);
+
+        const std::size_t allocationsBefore = benchsupport::AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        engine.RunFrames(measuredFrames, kFrameTime);
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::size_t allocations = benchsupport::AllocationCount() - allocationsBefore;
+
+        state.SetIterationTime(wall);
+        state.counters["realtime_ratio"] = kMeasuredSeconds / wall;
+        state.counters["allocations_per_frame"] = static_cast<double>(allocations) / measuredFrames;
+        state.counters["peak_MB"] = PeakMegabytes();
+        engine::SettingsStore::SetCurrent(nullptr);
+    }
+    std::filesystem::remove(script);
+}
+BENCHMARK(BM_HeadlessRide)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
