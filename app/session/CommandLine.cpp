@@ -15,6 +15,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.set_version_flag("--version", std::string("tiltride ") + TILTRIDE_VERSION);
     app.add_flag("--headless", o.headless,
                  "Run without a window or audio device, at 1/60 s per frame");
+    app.add_flag("--fixed-step", o.fixedStep,
+                 "In a window, still advance 1/60 s per frame, so a seed and a script replay a "
+                 "headless run");
     app.add_option("--seconds", o.seconds, "Stop after this many seconds of simulated time")
         ->check(CLI::PositiveNumber);
     app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);

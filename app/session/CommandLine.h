@@ -8,6 +8,7 @@ namespace tiltride {
 
 struct CommandLine {
     bool headless = false;
+    bool fixedStep = false;  ///< windowed, but 1/60 s per frame as headless runs (replays match)
     std::optional<double> seconds;  ///< stop after this much simulated time
     std::optional<long long> frames;
     std::optional<unsigned long long> seed;

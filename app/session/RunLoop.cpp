@@ -96,7 +96,8 @@ void RunLoop::Run() {
         float frameTime = kHeadlessFrameTime;
         if (!options_.headless) {
             PumpPlatformEvents();
-            frameTime = clock.Tick(engine::render::VsyncPaces());
+            const float realTime = clock.Tick(engine::render::VsyncPaces());
+            if (!options_.fixedStep) frameTime = realTime;
         }
         engine_.RunFrame(frameTime);
         trace_.WriteFrame(engine_);
