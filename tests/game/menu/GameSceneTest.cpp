@@ -1,10 +1,14 @@
 // The game scene as the program starts it: built from the stored choices with the real
-// content, it puts the chosen bike on the highway as "Player" with its HUD, and a ride with
-// the throttle held on the HUD runs down the road for twenty seconds without a fault.
+// content, it puts the chosen bike on the highway as "Player" with its HUD, a ride with the
+// throttle held on the HUD runs down the road for twenty seconds without a fault, and ten
+// minutes of weaving down an open road keep the world near the origin with steady pools.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
@@ -23,6 +27,7 @@
 #include "game/menu/GameScene.h"
 #include "game/menu/RideChoices.h"
 #include "game/ride/PlayerControls.h"
+#include "game/traffic/CarPoolManager.h"
 
 namespace game {
 namespace {
@@ -96,6 +101,44 @@ TEST_F(GameSceneTest, ThrottleHeldOnTheHudRidesDownTheHighway) {
     EXPECT_GT(x, faces[0]);
     EXPECT_LT(x, faces[1]);
     EXPECT_EQ(log.Messages(engine::LogLevel::Warning), std::vector<std::string>{});
+}
+
+// Throttle held from the start and a gentle weave across the lanes, as a script gives them.
+engine::InputScript WeavingThrottleScript(double seconds) {
+    std::ostringstream text;
+    text << "{\"t\": 0.1, \"key\": \"Up\", \"down\": true}\n";
+    for (double t = 0.25; t < seconds; t += 0.25) {
+        text << "{\"t\": " << t << ", \"tilt\": " << 0.15 * std::cos(2.0 * M_PI * t / 4.0) << "}\n";
+    }
+    return engine::InputScript::Parse(text.str());
+}
+
+TEST_F(GameSceneTest, TenMinutesOfWeavingOnAnOpenRoad) {
+    Start(std::nullopt, std::nullopt);
+    // The road is the point here: the pool keeps its cars parked.
+    engine::GameObject::Find("PoolManager")->GetComponent<CarPoolManager>()->obstacles.clear();
+    const engine::InputScript script = WeavingThrottleScript(600);
+    ASSERT_TRUE(script.ok()) << script.error();
+    input->PlayScript(script);
+
+    std::vector<int> gears;
+    std::vector<size_t> objects;
+    float farthest = 0.0f;
+    for (int sample = 0; sample < 1200; ++sample) {
+        runtime.RunFrames(30, kFrame);
+        farthest = std::max(farthest, std::abs(rider->transform().position().z));
+        if (gears.empty() || gears.back() != rider->cur_GearNum)
+            gears.push_back(rider->cur_GearNum);
+        objects.push_back(runtime.objectCount());
+    }
+    EXPECT_EQ(rider->CurrentGameState, GameState::Playing);
+    EXPECT_GT(rider->Distance, 30000.0f);   // several times past the re-centring distance
+    EXPECT_LE(farthest, 9000.0f + 200.0f);  // at most a frame's travel past the line
+    EXPECT_EQ(gears, (std::vector<int>{0, 1, 2, 3}));
+    // The pools fill in the first minutes and then hold their size.
+    const size_t third = objects.size() / 3;
+    EXPECT_EQ(*std::max_element(objects.begin() + 2 * third, objects.end()),
+              *std::max_element(objects.begin() + third, objects.begin() + 2 * third));
 }
 
 TEST_F(GameSceneTest, TimeTrialWithoutItsControllerStillRides) {
