@@ -1,9 +1,12 @@
 #include "engine/physics/PhysicsDispatcher.h"
 
+#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletLinks.h"
@@ -11,11 +14,41 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+namespace {
+// Contact manifolds of one pair: one, or one per touching child of a compound body.
+constexpr int kExpectedManifoldsPerPair = 16;
+}  // namespace
 
 PhysicsDispatcher::PhysicsDispatcher(btCollisionConfiguration* configuration)
     : btCollisionDispatcher(configuration) {
     gCompoundChildShapePairCallback = &ChildShapesMayTouch;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
+    setNearCallback(&NearCallback);
+    manifolds_.reserve(kExpectedManifoldsPerPair);
+}
+
+void PhysicsDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                     const btDispatcherInfo& info) {
+    const btBroadphaseProxy& proxy0 = *pair.m_pProxy0;
+    const btBroadphaseProxy& proxy1 = *pair.m_pProxy1;
+    if (TestAabbAgainstAabb2(proxy0.m_aabbMin, proxy0.m_aabbMax, proxy1.m_aabbMin,
+                             proxy1.m_aabbMax)) {
+        defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    // The broadphase drops a pair whose boxes came apart only some steps later, and until
+    // then Bullet refreshes its contact points along their old normal alone: a car put on the
+    // far side of a zone still looked inside it, deeper than ever, and a crate put through a
+    // wall was pulled back to it. Objects whose boxes are apart touch nowhere.
+    if (pair.m_algorithm)
+        static_cast<PhysicsDispatcher&>(dispatcher).DropContactPoints(*pair.m_algorithm);
+}
+
+void PhysicsDispatcher::DropContactPoints(btCollisionAlgorithm& algorithm) {
+    // The algorithm stays: Bullet reuses it if the pair comes back before it is dropped.
+    manifolds_.resize(0);
+    algorithm.getAllContactManifolds(manifolds_);
+    for (int i = 0; i < manifolds_.size(); ++i) manifolds_[i]->clearManifold();
 }
 
 bool PhysicsDispatcher::needsCollision(const btCollisionObject* body0,
