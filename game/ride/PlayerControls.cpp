@@ -5,8 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
@@ -16,6 +18,7 @@ namespace game {
 
 void PlayerControls::Start() {
     gameUIController = engine::GameObject::Find("GUI_CONTROLLER")->GetComponent<GameUIController>();
+    camera_ = CameraObject->GetComponent<engine::render::Camera>();
     // "HandlingRatio" is not read: no part of the ride uses it.
     cameraLocalPosition = CameraObject->transform().localPosition();
     prevCameraPos = cameraLocalPosition;
@@ -28,13 +31,15 @@ void PlayerControls::Start() {
     speed = minSpeed;
     startCamLocalPos = CameraObject->transform().localPosition();
     rearUpScaleSprite = gameUIController->rearUpBtn_Sprite;
-    // The mirrors and the sun flare are set up for the graphics quality here.
+    if (keys::GraphicsSettings.Exists()) ApplyGraphicsQuality();
     // A store without a chosen bike rides the Yamaha's speedometer and mirrors.
     curMotorbikeName = keys::MotorbikeName.GetOr(std::string(motorbike::YamahaYZF750R));
     tempMaxSpeed = m_Topspeed;
     frontLight->SetEnabled(false);
     if (speedoLight)
         speedoLight->SetEnabled(false);
+    // The lamp glass gets its own copy now, so that glowing in a tunnel allocates nothing.
+    bikeWheelRenderer->materials();
 }
 
 void PlayerControls::Update() {
@@ -55,15 +60,15 @@ void PlayerControls::Update() {
         MoveSpeedArrow();
         CalculateRevs();
         CheckDeath();
-        // The camera follows the bike and vibrates here.
-        // The wheelie pose, or its release, is applied here.
+        if (!CameraFollow()) return;
+        RearUpPose();
         if (change && useMobileInputs) {
             TiltSteering();
             AlignToCenter();
             CheckToSidesCollision();
             Lean();
         }
-        // The field of view follows the speed here.
+        UpdateFieldOfView();
     }
     if (dead) {
         EndDrift();
@@ -75,12 +80,14 @@ void PlayerControls::Update() {
 
 void PlayerControls::FixedUpdate() {
     if (CurrentGameState == GameState::Playing) {
-        // The wheelie controller (RearUpController) runs here.
-        // While `jump` is set the jump step (Jump) runs here instead, with gravity off.
-        if (!dead && !jump)
-            bikeRigidBody->SetUseGravity(true);
+        RearUpController();
+        if (!dead) {
+            // A jump carries the bike itself; gravity would pull against it.
+            bikeRigidBody->SetUseGravity(!jump);
+            if (jump) Jump();
+        }
     }
-    // The sun flare follows the lean here (SunFlareMoving), in every state.
+    SunFlareMoving();
 }
 
 void PlayerControls::TimeTrialWin() {
@@ -115,6 +122,9 @@ void PlayerControls::EndDrift() {
 void PlayerControls::EndRearUp() {
     isRearUpActive = false;
     rearUpLoopAudioSource->SetActive(false);
+    // A held note still to come would start after the wheelie, and after a time trial's
+    // end nothing would ever switch it off again.
+    CancelInvoke(&PlayerControls::PlayeRearUpLoop);
 }
 
 void PlayerControls::SetDriftEffects(bool on) {

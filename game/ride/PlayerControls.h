@@ -14,6 +14,7 @@
 #include <string>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "game/core/GameState.h"
@@ -28,6 +29,7 @@ class Transform;
 }  // namespace engine
 namespace engine::render {
 class Animator;
+class Camera;
 class LensFlare;
 class Light;
 class Material;
@@ -46,6 +48,8 @@ class PlayerControls : public engine::Component {
   public:
     /// Gears of every bike; cur_GearNum runs 0 to NoOfGears - 1.
     static constexpr int NoOfGears = 4;
+    /// The headlight's beam, width over height, while it lights a tunnel.
+    static constexpr float kTunnelBeamAspect = 2.0f;
 
     GameUIController* gameUIController = nullptr;  ///< HUD, found by name "GUI_CONTROLLER"
     float speed = 0.0f;                            ///< forward speed; starts at minSpeed
@@ -57,9 +61,9 @@ class PlayerControls : public engine::Component {
     float rightvalue = 0.0f;        ///< world x of the right border's inner face (negative x)
     float leftvalue = 0.0f;         ///< world x of the left border's inner face (positive x)
     std::uint32_t GroundLayer = 0;  ///< layer mask of the ground a jump measures against
-    engine::GameObject* CameraObject = nullptr;
-    glm::vec3 startCamLocalPos{0.0f};  ///< camera rest position
-    float trimbleCamY = 0.001f;        ///< camera vibration amplitude and direction
+    engine::GameObject* CameraObject = nullptr;  ///< the rider's view, the scene's main camera
+    glm::vec3 startCamLocalPos{0.0f};            ///< camera rest position
+    float trimbleCamY = 0.001f;                  ///< camera vibration amplitude and direction
     float startTrimbleCamTime = 0.0f;
     std::uint32_t EnemyAndWallLayer = 0;  ///< layer mask of cars, obstacles and border walls
     float Deathdist = 0.5f;               ///< crash distance ahead of the rider
@@ -162,6 +166,24 @@ class PlayerControls : public engine::Component {
     /// Horn off; the headlight stays on only inside a tunnel.
     void ReleaseSignal();
 
+    /// The wheelie gauge and the wheelie itself, each physics step while Playing: charging
+    /// above a displayed 60, draining in a wheelie, which ends on an empty gauge or at a
+    /// displayed 45 or less; an ended wheelie drops the front wheel with a sound and 8 units
+    /// of speed.
+    void RearUpController();
+    /// One physics step of a jump: the body rises at JumpSpeed until the ground below is
+    /// farther than JumpHeight, which ends the jump.
+    void Jump();
+    /// The engine's held note of a wheelie; scheduled 1.9 s after the front wheel lifts.
+    void PlayeRearUpLoop();
+    /// The sun's glare drifts sideways with the lean; each physics step, in every state.
+    void SunFlareMoving();
+    /// Into a tunnel: headlight, the instrument light at high quality, the lamp glass's
+    /// glow; the sun's glare goes.
+    void SetOnTonnelLights();
+    /// Out of a tunnel: the lights off, the glass back to daylight, the glare back.
+    void SetOffTonnelLights();
+
     /// Puts the rider HorizontalMoveValue to the right of Target, keeping its height and
     /// its place along the road.
     void AlignToCenter();
@@ -180,11 +202,21 @@ class PlayerControls : public engine::Component {
     void TiltUpdate(float tilt);
     void Lean();
     void MoveForward();
+    /// Returns false when the camera's pose came out not a number: the frame ends there.
+    bool CameraFollow();
+    float CameraVibrationHeight(float currentHeight);
+    void RearUpPose();
+    void UpdateFieldOfView();
+    void ApplyGraphicsQuality();
+    void UseDefaultMirrors(engine::render::MeshRenderer& renderer);
+    void SetHeadlightGlassGlow(const glm::vec4& emission);
 
     void SetStartAcceleration(bool on);
     void EndDrift();
     void EndRearUp();
     void SetDriftEffects(bool on);
+
+    engine::render::Camera* camera_ = nullptr;  ///< on CameraObject
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr float kFlashBeamAspect = 2.5f;
-constexpr float kTunnelBeamAspect = 2.0f;
 
 }  // namespace
 

@@ -1,7 +1,11 @@
 #include "game/ride/RiderTraceFields.h"
 
+#include <array>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/TraceRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/core/SettingsKeys.h"
 #include "game/ride/PlayerControls.h"
 
@@ -31,7 +35,17 @@ void RegisterRiderTraceFields() {
                    if (p.crashCause == CrashCause::None) return nullptr;
                    return CrashCauseName(p.crashCause);
                })
-        .Field("GameOverType", [](const P&) { return keys::GameOverType.Get(); });
+        .Field("GameOverType", [](const P&) { return keys::GameOverType.Get(); })
+        .Field("rearUpCharge", [](const P& p) { return p.rearUpCharge; })
+        .Field("isRearUpActive", [](const P& p) { return p.isRearUpActive; })
+        .Field("cameraLocalPosition",
+               [](const P& p) {
+                   const glm::vec3 at = p.CameraObject->transform().localPosition();
+                   return std::array<float, 3>{at.x, at.y, at.z};
+               })
+        .Field("fieldOfView", [](const P& p) {
+            return p.CameraObject->GetComponent<engine::render::Camera>()->fieldOfView;
+        });
 }
 
 }  // namespace game

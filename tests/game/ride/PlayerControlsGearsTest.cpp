@@ -14,7 +14,8 @@ struct GearCase {
     std::string label;
     int gearBefore;
     float speed;  ///< with the minimum at 5
-    float speedCap;
+    float topSpeed;
+    bool wheelie;  ///< the cap is 1.2 x topSpeed
     int gearAfter;
 };
 
@@ -31,8 +32,13 @@ class GearboxTest : public testing::TestWithParam<GearCase> {
 TEST_P(GearboxTest, ShiftsAtTheQuarterMarksOfTheSpeedCap) {
     const GearCase& c = GetParam();
     rider.minSpeed = 5.0f;
+    rider.m_Topspeed = c.topSpeed;
     scene.RunFrames(1);
-    rider.tempMaxSpeed = c.speedCap;
+    if (c.wheelie) {
+        rider.isRearUpActive = true;
+        rider.rearUpCharge = 1.0f;
+        rider.tempMaxSpeed = 1.2f * c.topSpeed;
+    }
     rider.cur_GearNum = c.gearBefore;
     rider.TargetSpeed = c.speed;
     rider.speed = c.speed;
@@ -43,21 +49,20 @@ TEST_P(GearboxTest, ShiftsAtTheQuarterMarksOfTheSpeedCap) {
 
 // Quarter marks of a cap of 40 at 10, 20 and 30. Coasting takes about 0.003 off the
 // speed in the frame.
-INSTANTIATE_TEST_SUITE_P(QuarterMarks, GearboxTest,
-                         testing::Values(GearCase{"FirstStaysBelowAQuarter", 0, 9.9f, 40.0f, 0},
-                                         GearCase{"FirstUpAboveAQuarter", 0, 10.1f, 40.0f, 1},
-                                         GearCase{"SecondStaysAboveAQuarter", 1, 10.1f, 40.0f, 1},
-                                         GearCase{"SecondDownBelowAQuarter", 1, 9.9f, 40.0f, 0},
-                                         GearCase{"SecondUpAboveAHalf", 1, 20.1f, 40.0f, 2},
-                                         GearCase{"ThirdDownBelowAHalf", 2, 19.9f, 40.0f, 1},
-                                         GearCase{"ThirdUpAboveThreeQuarters", 2, 30.1f, 40.0f, 3},
-                                         GearCase{"TopDownBelowThreeQuarters", 3, 29.9f, 40.0f, 2},
-                                         GearCase{"TopIsTheLast", 3, 40.0f, 40.0f, 3},
-                                         GearCase{"OneGearPerFrame", 0, 25.0f, 40.0f, 1},
-                                         GearCase{"WheelieCapShiftsDown", 3, 33.0f, 48.0f, 2}),
-                         [](const testing::TestParamInfo<GearCase>& info) {
-                             return info.param.label;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    QuarterMarks, GearboxTest,
+    testing::Values(GearCase{"FirstStaysBelowAQuarter", 0, 9.9f, 40.0f, false, 0},
+                    GearCase{"FirstUpAboveAQuarter", 0, 10.1f, 40.0f, false, 1},
+                    GearCase{"SecondStaysAboveAQuarter", 1, 10.1f, 40.0f, false, 1},
+                    GearCase{"SecondDownBelowAQuarter", 1, 9.9f, 40.0f, false, 0},
+                    GearCase{"SecondUpAboveAHalf", 1, 20.1f, 40.0f, false, 2},
+                    GearCase{"ThirdDownBelowAHalf", 2, 19.9f, 40.0f, false, 1},
+                    GearCase{"ThirdUpAboveThreeQuarters", 2, 30.1f, 40.0f, false, 3},
+                    GearCase{"TopDownBelowThreeQuarters", 3, 29.9f, 40.0f, false, 2},
+                    GearCase{"TopIsTheLast", 3, 40.0f, 40.0f, false, 3},
+                    GearCase{"OneGearPerFrame", 0, 25.0f, 40.0f, false, 1},
+                    GearCase{"WheelieCapShiftsDown", 3, 33.0f, 40.0f, true, 2}),
+    [](const testing::TestParamInfo<GearCase>& info) { return info.param.label; });
 
 struct RevsCase {
     std::string label;

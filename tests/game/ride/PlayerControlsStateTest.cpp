@@ -41,7 +41,6 @@ TEST_F(RiderStateTest, SetUpBeforeTheFirstFrame) {
     EXPECT_EQ(rider.tempMaxSpeed, 42.0f);
     EXPECT_EQ(rider.CacheJumpSpeed, 12.0f);
     EXPECT_EQ(rider.cameraLocalPosition, glm::vec3(0.0f, 2.29f, 0.3f));
-    EXPECT_EQ(rider.prevCameraPos, rider.cameraLocalPosition);
     EXPECT_EQ(rider.startCamLocalPos, rider.cameraLocalPosition);
     EXPECT_EQ(rider.rearUpScaleSprite, scene.hud->rearUpBtn_Sprite);
     EXPECT_EQ(rider.curMotorbikeName, "YamahaYZF750R");

@@ -13,9 +13,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
-#include "engine/render/LensFlare.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "game/modes/GameUIController.h"
@@ -24,6 +27,8 @@
 #include "game/ride/CrashParts.h"
 #include "game/ride/InputsControllers.h"
 #include "game/ride/PlayerControls.h"
+#include "game/ride/RearUpBtn.h"
+#include "game/ride/RideEffects.h"
 #include "game/traffic/CarsObstaclesMovement.h"
 
 namespace game {
@@ -65,6 +70,19 @@ std::shared_ptr<engine::AudioClip> Clip(const char* name) {
     return engine::AudioClip::Create(name, std::vector<float>(441, 0.1f), 44100);
 }
 
+std::shared_ptr<engine::render::Material> NamedMaterial(const char* name) {
+    return std::make_shared<engine::render::Material>(name);
+}
+
+engine::render::MeshRenderer* Renderer(engine::GameObject& object,
+                                       std::vector<const char*> materialNames) {
+    auto* renderer = object.AddComponent<engine::render::MeshRenderer>();
+    std::vector<std::shared_ptr<engine::render::Material>> materials;
+    for (const char* name : materialNames) materials.push_back(NamedMaterial(name));
+    renderer->SetSharedMaterials(std::move(materials));
+    return renderer;
+}
+
 }  // namespace
 
 RiderScene::RiderScene() {
@@ -85,7 +103,10 @@ RiderScene::RiderScene() {
     hud = hudObject->AddComponent<GameUIController>();
     hud->brakesDriftDangeurIcon = Child("BrakesDriftDangeurIcon", *hudObject);
     hud->brakesDriftDangeurIcon->SetActive(false);
-    hud->rearUpBtn_Sprite = Child("RearUpBtn", *hudObject)->AddComponent<engine::ui::Sprite>();
+    engine::GameObject* wheelie = Child("RearUpBtn", *hudObject);
+    hud->rearUpBtn_Sprite = wheelie->AddComponent<engine::ui::Sprite>();
+    wheelieButton = wheelie->AddComponent<engine::ui::Button>();
+    wheelie->AddComponent<RearUpBtn>();
     throttleButton = RideButton("AccelBtn", *hudObject, ButtonName::accelBtn);
     brakeButton = RideButton("DeccBtn", *hudObject, ButtonName::deccBtn);
     hornButton = RideButton("SignalBeepBtn", *hudObject, ButtonName::signalBeepBtn);
@@ -103,12 +124,23 @@ RiderScene::RiderScene() {
     engine::GameObject* bikeAndCam = Child("BikeAndCam", *player);
     rider->bikeAndCam_T = &bikeAndCam->transform();
     rider->CameraObject = Child("Camera", *bikeAndCam, {0.0f, 2.29f, 0.3f});
+    rider->CameraObject->AddComponent<engine::render::Camera>();
     engine::GameObject* bike = Child("Bike", *bikeAndCam);
     bike->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     rider->bikeT = &bike->transform();
+    bodyRenderer = Renderer(*bike, {"Body", "Mirrors"});
+    rider->bikeBodyRenderer = bodyRenderer;
     // Ahead of the rider: the bike body is turned half round.
     engine::GameObject* steerWheel = Child("SteerWheel", *bike, {0.0f, 1.2f, -0.6f});
     rider->steerWheelT = &steerWheel->transform();
+    handlebarRenderer = Renderer(*Child("MirrorGlass", *steerWheel), {"Mirrors", "Frame"});
+    lampRenderer = Renderer(*Child("Headlight", *steerWheel), {"Glass", "Chrome"});
+    rider->bikeWheelRenderer = lampRenderer;
+    rider->defaultMirrorsMaterial = NamedMaterial("MirrorsDefault");
+    engine::GameObject* mirrorsCam = Child("RearMirrorsCam", *steerWheel, {0.0f, 0.45f, 0.1f});
+    mirrorsCam->AddComponent<engine::render::Camera>()->targetTexture =
+        engine::render::Texture::RenderTarget(64, 32);
+    rider->rearMirrorsCamGO = mirrorsCam;
     engine::GameObject* needle = Child("SpeedArrow", *steerWheel);
     needle->transform().SetLocalEulerAngles({15.0f, 0.0f, 10.0f});
     rider->speedArrow_T = &needle->transform();
@@ -123,12 +155,8 @@ RiderScene::RiderScene() {
     rider->signalBeepSound->clip = Clip("Horn");
     rider->brakesDriftSound = Child("BrakesDriftSound", *bike);
     rider->brakesDriftSound->SetActive(false);
-    rider->rearUpLoopAudioSource = Child("RearUpLoop", *bike);
-    rider->rearUpLoopAudioSource->SetActive(false);
     rider->dustParticles = Child("Dust", *bike);
-    engine::GameObject* flare = Child("LensFlare", *player, {0.0f, 4.05f, -3.0f});
-    rider->lensFlareT = &flare->transform();
-    rider->lensFlare = flare->AddComponent<engine::render::LensFlare>();
+    AddRideEffects(*player, *rider);
 
     rider->useMobileInputs = true;
     rider->EnemyAndWallLayer = (1u << kWallLayer) | (1u << kCarLayer);
@@ -138,6 +166,13 @@ RiderScene::RiderScene() {
 }
 
 RiderScene::~RiderScene() = default;
+
+void RiderScene::RideAt(float steadySpeed) {
+    rider->minSpeed = steadySpeed;
+    rider->m_Topspeed = 2.0f * steadySpeed;
+    rider->TargetSpeed = steadySpeed;
+    rider->speed = steadySpeed;
+}
 
 void RiderScene::SetInputs(std::initializer_list<std::string> keysHeld, float tilt) {
     const std::set<std::string> next(keysHeld);

@@ -1,11 +1,11 @@
 #pragma once
 // The smallest game scene a rider rides in: the rider "Player" built as a motorbike
-// template builds it (facing world -z, with its camera, lights, sounds, hands and needle),
-// the HUD object "GUI_CONTROLLER" with its three ride buttons, the road's reference point
-// and the two border walls 7 units either side of it. Fields of the rider may be changed
-// before the first frame, as a template would set them. The crash parts (solid body, side
-// triggers, contact component) come only with AddCrashParts, so the steering and speed
-// tests ride without bumping into anything.
+// template builds it (facing world -z, with its camera, lights, sounds, hands, needle,
+// mirrors and the ride effects), the HUD object "GUI_CONTROLLER" with its three ride buttons
+// and the wheelie button, the road's reference point and the two border walls 7 units either
+// side of it. Fields of the rider may be changed before the first frame, as a template would
+// set them. The crash parts (solid body, side triggers, contact component) come only with
+// AddCrashParts, so the steering and speed tests ride without bumping into anything.
 
 #include <initializer_list>
 #include <memory>
@@ -22,6 +22,9 @@ class BoxCollider;
 class GameObject;
 class PlatformInput;
 }  // namespace engine
+namespace engine::render {
+class MeshRenderer;
+}  // namespace engine::render
 namespace engine::ui {
 class Button;
 }  // namespace engine::ui
@@ -42,6 +45,9 @@ class RiderScene {
     RiderScene();
     ~RiderScene();
 
+    /// Rides on from the next frame at this speed without any input: the minimum speed is
+    /// set to it (the top speed to twice it), and the bike is already going at it.
+    void RideAt(float steadySpeed);
     /// From the next frame on, exactly these keys are held and the tilt is this.
     void SetInputs(std::initializer_list<std::string> keysHeld, float tilt = 0.0f);
     void RunFrames(int count) { engine.RunFrames(count, kFrame); }
@@ -64,6 +70,12 @@ class RiderScene {
     engine::ui::Button* throttleButton = nullptr;
     engine::ui::Button* brakeButton = nullptr;
     engine::ui::Button* hornButton = nullptr;
+    engine::ui::Button* wheelieButton = nullptr;
+    /// The materials the rider's quality set-up looks for: the mirror glass in the body's and
+    /// the handlebar's material lists, the headlight glass in the lamp's.
+    engine::render::MeshRenderer* bodyRenderer = nullptr;
+    engine::render::MeshRenderer* handlebarRenderer = nullptr;
+    engine::render::MeshRenderer* lampRenderer = nullptr;
     engine::BoxCollider* riderBody = nullptr;  ///< set by AddCrashParts
     engine::AudioSource* music = nullptr;      ///< set by AddCrashParts
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "RiderScene.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TraceRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/core/SettingsKeys.h"
 #include "game/ride/PlayerControls.h"
 
@@ -41,7 +43,14 @@ TEST(RiderTraceFieldsTest, TheTraceShowsTheRidersState) {
     EXPECT_EQ(rider["brakingTime"], 0.0f);
     EXPECT_TRUE(rider["crashCause"].is_null());
     EXPECT_EQ(rider["GameOverType"], "");
-    EXPECT_EQ(rider.size(), 18u);
+    EXPECT_EQ(rider["rearUpCharge"], p.rearUpCharge);
+    EXPECT_EQ(rider["isRearUpActive"], false);
+    const glm::vec3 camera = p.CameraObject->transform().localPosition();
+    EXPECT_EQ(rider["cameraLocalPosition"], nlohmann::json({camera.x, camera.y, camera.z}));
+    EXPECT_NE(camera.x, 0.0f) << "the lean sways the camera";
+    EXPECT_EQ(rider["fieldOfView"],
+              p.CameraObject->GetComponent<engine::render::Camera>()->fieldOfView);
+    EXPECT_EQ(rider.size(), 22u);
 }
 
 TEST(RiderTraceFieldsTest, TheTraceNamesWhatEndedTheRide) {

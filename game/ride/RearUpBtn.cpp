@@ -1,0 +1,30 @@
+#include "game/ride/RearUpBtn.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/ride/PlayerControls.h"
+
+namespace game {
+
+void RearUpBtn::Awake() {
+    // The touch itself lifts the wheel: waiting for the finger to come off would cost the
+    // rider a moment at speed.
+    if (auto* button = GetComponent<engine::ui::Button>())
+        button->onPress = [this](bool isPressed) {
+            if (isPressed) RearUp();
+        };
+}
+
+void RearUpBtn::Start() {
+    playerControls = engine::GameObject::Find("Player")->GetComponent<PlayerControls>();
+}
+
+void RearUpBtn::OnDestroy() {
+    if (auto* button = GetComponent<engine::ui::Button>()) button->onPress = nullptr;
+}
+
+void RearUpBtn::RearUp() {
+    if (playerControls->rearUpCharge >= 1.0f) playerControls->isRearUpActive = true;
+}
+
+}  // namespace game

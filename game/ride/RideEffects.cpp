@@ -1,0 +1,106 @@
+#include "game/ride/RideEffects.h"
+
+#include <glm/vec3.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/ride/DriftSvokeActivator.h"
+#include "game/ride/PlayerControls.h"
+#include "game/ride/RearMirrors.h"
+#include "game/ride/sounds/WheelieSounds.h"
+
+namespace game {
+namespace {
+
+/// The held note sits under the engine sound rather than over it.
+constexpr float kRearUpLoopVolume = 0.6f;
+/// The glare's pivot at the rider's eye, turned and scaled so that the glare's resting place
+/// (4.05 up and 3 back in the pivot's space) lies 60 units ahead, 12 degrees over the
+/// horizon; the lean moves it 12 units sideways per unit.
+constexpr glm::vec3 kFlarePivotPosition{0.0f, 1.8f, 0.0f};
+constexpr glm::vec3 kFlarePivotAngles{-41.5f, 180.0f, 0.0f};
+constexpr float kFlarePivotScale = 12.0f;
+constexpr glm::vec3 kFlareRest{0.0f, 4.05f, -3.0f};
+
+engine::GameObject* Child(const char* name, engine::Transform& parent, const glm::vec3& position,
+                          const glm::vec3& eulerDegrees = glm::vec3(0.0f)) {
+    engine::GameObject* child = engine::GameObject::Create(name, &parent);
+    child->transform().SetLocalPosition(position);
+    child->transform().SetLocalEulerAngles(eulerDegrees);
+    return child;
+}
+
+engine::GameObject* AddRearUpLoop(engine::GameObject& bike) {
+    engine::GameObject* loop = Child("RearUpLoop", bike.transform(), glm::vec3(0.0f));
+    auto* source = loop->AddComponent<engine::AudioSource>();
+    source->clip = sounds::RearUpLoop();
+    source->loop = true;
+    source->playOnAwake = true;
+    source->volume = kRearUpLoopVolume;
+    loop->SetActive(false);
+    return loop;
+}
+
+/// Pale tyre smoke billowing back and up from the rear tyre, growing as it thins.
+engine::render::ParticleSystem* AddDriftSmoke(engine::Transform& rearContact) {
+    engine::GameObject* smoke =
+        Child("DriftSmoke", rearContact, {0.0f, 0.15f, 0.0f}, {-20.0f, 180.0f, 0.0f});
+    auto* particles = smoke->AddComponent<engine::render::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->startLifetimeMin = 1.2f;
+    particles->startLifetimeMax = 2.0f;
+    particles->startSpeedMin = 1.0f;
+    particles->startSpeedMax = 3.0f;
+    particles->startSizeMin = 0.6f;
+    particles->startSizeMax = 1.0f;
+    particles->endSizeScale = 4.0f;
+    particles->startColor = {0.86f, 0.86f, 0.88f, 0.55f};
+    particles->endColor = {0.92f, 0.92f, 0.94f, 0.0f};
+    particles->gravity = {0.0f, 0.6f, 0.0f};
+    particles->drag = 1.2f;
+    particles->coneAngle = 35.0f;
+    particles->shapeRadius = 0.3f;
+    particles->rateOverTime = 60.0f;
+    particles->maxParticles = 150;
+    smoke->SetActive(false);
+    return particles;
+}
+
+engine::render::LensFlare* AddSunFlare(engine::GameObject& bike) {
+    engine::GameObject* pivot =
+        Child("SunFlarePivot", bike.transform(), kFlarePivotPosition, kFlarePivotAngles);
+    pivot->transform().SetLocalScale(glm::vec3(kFlarePivotScale));
+    auto* flare = Child("LensFlare", pivot->transform(), kFlareRest)
+                      ->AddComponent<engine::render::LensFlare>();
+    flare->color = {1.0f, 0.93f, 0.75f};
+    flare->size = 0.22f;
+    flare->brightness = 0.9f;
+    return flare;
+}
+
+}  // namespace
+
+void AddRideEffects(engine::GameObject& bike, PlayerControls& rider) {
+    rider.rearUpSound = sounds::RearUp();
+    rider.rearDownSound = sounds::RearDown();
+    rider.rearUpLoopAudioSource = AddRearUpLoop(bike);
+
+    engine::render::ParticleSystem* smoke = AddDriftSmoke(*rider.bikeAndCam_T);
+    auto* activator =
+        Child("DriftSmokeActivator", rider.brakesDriftSound->transform(), glm::vec3(0.0f))
+            ->AddComponent<DriftSvokeActivator>();
+    activator->driftSmokeGO = &smoke->gameObject();
+    activator->driftSmokeParticle = smoke;
+
+    rider.lensFlare = AddSunFlare(bike);
+    rider.lensFlareT = &rider.lensFlare->transform();
+
+    if (rider.rearMirrorsCamGO)
+        rider.rearMirrorsCamGO->AddComponent<RearMirrors>()->target =
+            rider.rearMirrorsCamGO->GetComponent<engine::render::Camera>();
+}
+
+}  // namespace game
