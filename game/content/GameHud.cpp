@@ -13,6 +13,7 @@
 #include "game/modes/ScoreHud.h"
 #include "game/ride/BrokenScreens.h"
 #include "game/ride/InputsControllers.h"
+#include "game/ride/RearUpBtn.h"
 
 namespace game::content {
 namespace {
@@ -115,6 +116,7 @@ GameHud BuildGameHud() {
     charge->fillAmount = 0.0f;
     charge->raycastTarget = false;
     AddIcon(*hud.rearUpBtn, kSmallButtonSize, kWheelieIcon);
+    hud.rearUpBtn->AddComponent<RearUpBtn>();
     hud.controller->rearUpBtn_Sprite = charge;
     AddBrokenScreens(*hud.root, *hud.controller);
     return hud;

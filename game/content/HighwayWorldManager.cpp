@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/content/HighwaySegment.h"
+#include "game/content/structures/TunnelSegment.h"
 #include "game/world/WorldManager.h"
 
 namespace game::content {
@@ -35,7 +36,8 @@ engine::Prefab HighwayWorldManager(const HighwayTuning& highway) {
     // in a row.
     const std::vector<World> worlds{
         MakeWorld({Track(HighwaySegment(HighwaySegmentKind::Woods, highway), 1.0f),
-                   Track(HighwaySegment(HighwaySegmentKind::Signs, highway, {1}), 0.5f)}),
+                   Track(HighwaySegment(HighwaySegmentKind::Signs, highway, {1}), 0.5f),
+                   TunnelTrack(highway, 2, 0.35f)}),
         MakeWorld({Track(HighwaySegment(HighwaySegmentKind::Overpass, highway, {0}), 0.4f),
                    Track(HighwaySegment(HighwaySegmentKind::Farmland, highway), 1.0f)}),
     };

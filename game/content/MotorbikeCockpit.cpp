@@ -28,7 +28,8 @@ constexpr int kMirrorTextureHeight = 128;
 /// side -1 is the left mirror.
 std::shared_ptr<Material> MirrorMaterial(std::shared_ptr<engine::render::Texture> picture,
                                          float side) {
-    auto material = std::make_shared<Material>(side < 0.0f ? "MirrorLeft" : "MirrorRight");
+    // Both named "Mirrors": the rider looks the glass up by that name at the lowest quality.
+    auto material = std::make_shared<Material>("Mirrors");
     material->mainTexture = std::move(picture);
     // The camera looks back, so the rider's left is the picture's right half; the picture's
     // rows run from the bottom up, the glass's from the top.
@@ -48,7 +49,7 @@ CockpitArt::CockpitArt(const BikeLook& look)
       glove(GloveMesh()),
       forearms(ForearmsMesh(look)),
       mirrorGlass(MeshBuilder::PlaneStrip(kMirrorGlassWidth, kMirrorGlassHeight, 1)),
-      headlightGlass(std::make_shared<Material>("HeadlightGlass")),
+      headlightGlass(std::make_shared<Material>("Glass")),
       defaultMirrors(std::make_shared<Material>("MirrorsDefault", palette::MirrorGlass)) {}
 
 void BuildCockpit(const CockpitArt& art, engine::Transform& model, PlayerControls& rider) {

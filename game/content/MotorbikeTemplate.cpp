@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LensFlare.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -19,13 +18,13 @@
 #include "game/content/MotorbikeModel.h"
 #include "game/content/RiderFigure.h"
 #include "game/content/RiderSounds.h"
-#include "game/content/SceneLight.h"
 #include "game/content/Tuning.h"
 #include "game/content/cars/TrafficRig.h"
 #include "game/core/GameNames.h"
 #include "game/modes/ScoreParts.h"
 #include "game/ride/CrashParts.h"
 #include "game/ride/PlayerControls.h"
+#include "game/ride/RideEffects.h"
 #include "game/sound/SoudController.h"
 
 namespace game::content {
@@ -37,7 +36,6 @@ using engine::render::Material;
 constexpr float kRideHeight = 0.5f;
 constexpr float kCameraPitchDegrees = 13.0f;  ///< down, so the bar and dial are in view
 constexpr float kCameraFieldOfView = 64.0f;
-constexpr float kSunGlowDistance = 400.0f;
 
 /// The meshes of one bike, made once per template and shared by its clones.
 struct BikeArt {
@@ -143,8 +141,6 @@ engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent
     collider->SetCenter({0.0f, 0.3f, 0.0f});
     rider->audioSource = AddSource(*root, nullptr, false);
     rider->quickWindBlowSound = sounds::QuickWindBlow();
-    rider->rearUpSound = sounds::RearUp();
-    rider->rearDownSound = sounds::RearDown();
 
     engine::GameObject* bikeAndCam =
         AddPivot("BikeAndCamera", t, {0.0f, -kRideHeight, kRearContactZ});
@@ -184,20 +180,13 @@ engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent
     rider->signalBeepSound = AddSource(*AddPivot("SignalBeep", m), sounds::Horn(), true);
     rider->signalBeepSound->playOnAwake = false;
     rider->brakesDriftSound = AddLoopObject("BrakesDriftSound", m, sounds::BrakesDrift());
-    rider->rearUpLoopAudioSource = AddLoopObject("RearUpLoop", m, sounds::RearUpLoop());
     SetLayerBelow(m, layers::RiderModel);
 
     AddScoreParts(*root, *rider);
     AddCrashParts(*root, *rider, *collider, *model);
     AddEngineSound(*root, *rider);
     AttachTrafficZones(*root, Tuning::Game().highway.laneCenters);
-
-    // The sun's glow, far out towards the scene's sun; the root is turned half round.
-    const glm::vec3 toSun = ToSun();
-    engine::GameObject* flare =
-        AddPivot("LensFlare", t, glm::vec3(-toSun.x, toSun.y, -toSun.z) * kSunGlowDistance);
-    rider->lensFlareT = &flare->transform();
-    rider->lensFlare = flare->AddComponent<engine::render::LensFlare>();
+    AddRideEffects(*root, *rider);
     return root;
 }
 
