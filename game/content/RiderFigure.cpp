@@ -42,9 +42,9 @@ std::shared_ptr<engine::render::Mesh> RiderBodyMesh(const BikeLook& look) {
     const float lean = look.build == BikeBuild::Sport ? 32.0f : 16.0f;
     parts.Add(MeshBuilder::Box({0.46f, 0.62f, 0.28f}, palette::Jacket), {0.0f, 1.72f, -0.6f},
               {lean, 0.0f, 0.0f});
-    parts.Add(MeshBuilder::Box({0.3f, 0.32f, 0.34f}, look.paint), kEyePosition);
-    parts.Add(MeshBuilder::Box({0.14f, 0.1f, 0.14f}, palette::Seat),
-              kEyePosition + glm::vec3(0.0f, -0.2f, -0.05f));
+    // No head: the camera is the rider's eyes, and in a wheelie it rises above where a
+    // helmet would be and would look down into it. Nobody else sees the rider (the mirrors
+    // leave the rider's layer out).
     for (float side : kSides) {
         const glm::vec3 shoulder{side * 0.24f, 2.0f, -0.48f};
         parts.AddBeam(shoulder, look.steeringPivot + ElbowFromPivot(look, side), {0.12f, 0.12f},
