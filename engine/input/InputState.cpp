@@ -21,11 +21,9 @@ void InputState::QueueTouch(long long fingerId, TouchEdge edge, glm::vec2 positi
 }
 
 void InputState::QueueReleaseAll() {
-    for (SDL_Keycode key : held_)
-        QueueKey(key, false);
+    for (SDL_Keycode key : held_) QueueKey(key, false);
     for (int button = 0; button < kMouseButtons; ++button) {
-        if (GetMouseButton(button))
-            QueueMouseButton(button, false);
+        if (GetMouseButton(button)) QueueMouseButton(button, false);
     }
 }
 
@@ -38,14 +36,12 @@ void InputState::BeginFrame() {
     buttonsChanged_ = {};
     fingersWaiting_.clear();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
-    for (Touch& t : touches_)
-        t.phase = TouchPhase::Stationary;
+    for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
 
-    std::vector<Queued> inputs;
-    inputs.swap(queue_);
-    for (const Queued& input : inputs) {
-        if (!Apply(input))
-            queue_.push_back(input);
+    applying_.clear();
+    applying_.swap(queue_);
+    for (const Queued& input : applying_) {
+        if (!Apply(input)) queue_.push_back(input);
     }
 }
 
@@ -68,10 +64,8 @@ bool InputState::Apply(const Queued& input) {
 }
 
 bool InputState::ApplyKey(SDL_Keycode key, bool down) {
-    if (keysChanged_.contains(key))
-        return false;
-    if (down == held_.contains(key))
-        return true;
+    if (keysChanged_.contains(key)) return false;
+    if (down == held_.contains(key)) return true;
     keysChanged_.insert(key);
     if (down) {
         held_.insert(key);
@@ -84,14 +78,11 @@ bool InputState::ApplyKey(SDL_Keycode key, bool down) {
 }
 
 bool InputState::ApplyButton(int button, bool down) {
-    if (button < 0 || button >= kMouseButtons)
-        return true;
+    if (button < 0 || button >= kMouseButtons) return true;
     const auto index = static_cast<size_t>(button);
-    if (buttonsChanged_[index])
-        return false;
+    if (buttonsChanged_[index]) return false;
     mousePresent_ = true;
-    if (down == buttonsHeld_[index])
-        return true;
+    if (down == buttonsHeld_[index]) return true;
     buttonsChanged_[index] = true;
     buttonsHeld_[index] = down;
     (down ? buttonsPressed_ : buttonsReleased_)[index] = true;
@@ -101,8 +92,7 @@ bool InputState::ApplyButton(int button, bool down) {
 }
 
 bool InputState::ApplyTouch(long long fingerId, TouchEdge edge, glm::vec2 position) {
-    if (std::ranges::find(fingersWaiting_, fingerId) != fingersWaiting_.end())
-        return false;
+    if (std::ranges::find(fingersWaiting_, fingerId) != fingersWaiting_.end()) return false;
     Touch* touch = FindTouch(fingerId);
     const bool mustWait = touch && (touch->phase == TouchPhase::Ended ||
                                     (edge == TouchEdge::Up && touch->phase == TouchPhase::Began));
@@ -122,8 +112,7 @@ bool InputState::ApplyTouch(long long fingerId, TouchEdge edge, glm::vec2 positi
         case TouchEdge::Move:
             if (touch) {
                 touch->position = position;
-                if (touch->phase == TouchPhase::Stationary)
-                    touch->phase = TouchPhase::Moved;
+                if (touch->phase == TouchPhase::Stationary) touch->phase = TouchPhase::Moved;
             }
             break;
         case TouchEdge::Up:

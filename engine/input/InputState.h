@@ -5,8 +5,8 @@
 // arrives in the frame of its own press waits for the next frame, so even the shortest tap
 // is held for one frame and seen by everything that polls.
 
+#include <algorithm>
 #include <array>
-#include <unordered_set>
 #include <vector>
 
 #include <SDL_keycode.h>
@@ -73,9 +73,29 @@ class InputState {
     bool ApplyTouch(long long fingerId, TouchEdge edge, glm::vec2 position);
     Touch* FindTouch(long long fingerId);
 
+    /// The few keys down or changing at a time, in a list kept between frames, so pressing
+    /// and releasing keys allocates nothing once the list has grown.
+    class KeySet {
+      public:
+        bool contains(SDL_Keycode key) const {
+            return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+        }
+        void insert(SDL_Keycode key) {
+            if (!contains(key)) keys_.push_back(key);
+        }
+        void erase(SDL_Keycode key) { std::erase(keys_, key); }
+        void clear() { keys_.clear(); }
+        std::vector<SDL_Keycode>::const_iterator begin() const { return keys_.begin(); }
+        std::vector<SDL_Keycode>::const_iterator end() const { return keys_.end(); }
+
+      private:
+        std::vector<SDL_Keycode> keys_;
+    };
+
     std::vector<Queued> queue_;
-    std::unordered_set<SDL_Keycode> held_, pressed_, released_;
-    std::unordered_set<SDL_Keycode> keysChanged_;  ///< this frame, while applying
+    std::vector<Queued> applying_;  ///< the queue being applied, kept for its storage
+    KeySet held_, pressed_, released_;
+    KeySet keysChanged_;  ///< this frame, while applying
     ButtonFlags buttonsHeld_{}, buttonsPressed_{}, buttonsReleased_{};
     ButtonFlags buttonsChanged_{};
     std::vector<long long> fingersWaiting_;  ///< this frame, while applying

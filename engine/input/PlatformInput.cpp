@@ -127,7 +127,11 @@ InputScriptPlayer& PlatformInput::PlayScript(const InputScript& script) {
 }
 
 glm::vec3 PlatformInput::acceleration() const {
-    const float x = script_ && script_->tilt() ? *script_->tilt() : tilt_.value();
+    float x = tilt_.value();
+    if (heldTilt_)
+        x = *heldTilt_;
+    else if (script_ && script_->tilt())
+        x = *script_->tilt();
     const float clamped = std::clamp(x, -1.0f, 1.0f);
     return {x, 0.0f, -std::sqrt(1.0f - clamped * clamped)};
 }

@@ -2,9 +2,11 @@
 // The input system of a running program: takes SDL's events (the app owns the one
 // SDL_PollEvent loop and forwards every event here), plays an input script when one is
 // given, and at the start of each frame turns them into the state `Input` reports. On the
-// desktop the phone's tilt is emulated (see TiltEmulator); a script's tilt overrides it.
+// desktop the phone's tilt is emulated (see TiltEmulator); a script's tilt overrides it, and a
+// program's held tilt (the autopilot's) overrides both.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <SDL_events.h>
@@ -49,6 +51,10 @@ class PlatformInput final : public InputSystem {
     /// nullptr while no script plays.
     InputScriptPlayer* scriptPlayer() { return script_.get(); }
 
+    /// A program riding by itself (the autopilot) holds the tilt here, -1..1; while held it
+    /// stands in for the script's and the devices' tilt. std::nullopt hands back to them.
+    void SetHeldTilt(std::optional<float> tilt) { heldTilt_ = tilt; }
+
     const InputState& state() const { return state_; }
     /// The accelerometer as the game reads it: x is the sideways tilt, -1..1, the rest the
     /// pull of gravity on a phone tilted only about its long axis.
@@ -62,6 +68,7 @@ class PlatformInput final : public InputSystem {
     std::unique_ptr<InputScriptPlayer> script_;
     std::vector<SDL_GameController*> controllers_;
     float stick_ = 0.0f;
+    std::optional<float> heldTilt_;
     glm::vec2 windowSize_{1280.0f, 720.0f};
 };
 

@@ -98,6 +98,23 @@ TEST_F(PlatformInputTest, HeldKeysTiltAndScriptedTiltOverridesUntilReleased) {
     EXPECT_FLOAT_EQ(Input::acceleration().z, 0.0f);
 }
 
+TEST_F(PlatformInputTest, HeldTiltOverridesScriptAndKeysUntilHandedBack) {
+    Play("{\"t\": 0, \"tilt\": -0.25}\n");
+    input->SetHeldTilt(0.7f);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, 0.7f);
+    input->SetHeldTilt(std::nullopt);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, -0.25f);
+
+    Play("{\"t\": 0, \"tilt\": null}\n");
+    Input::HandleEvent(KeyEvent(SDLK_a, true));
+    input->SetHeldTilt(-0.1f);
+    engine.RunFrames(60);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, -0.1f);
+    input->SetHeldTilt(std::nullopt);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, -1.0f);
+}
+
 TEST_F(PlatformInputTest, FingersArriveInWindowPixelsAndTheMouseIsTakenOnce) {
     input->SetWindowSize({1000, 500});
     SDL_Event finger{};
