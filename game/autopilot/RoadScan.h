@@ -1,0 +1,106 @@
+#pragma once
+// What the autopilot's rays see of the road: lines along the road, side by side across the
+// four lanes, each holding the nearest body ahead of the rider on that line, how far ahead it
+// is, how fast the rider closes on it and how fast it drifts sideways (a car changing lanes).
+// The lines are closer together than the narrowest car is wide, so every car lies on at least
+// one. A line that meets the same body two frames running knows its speeds; a body met for
+// the first time counts as standing and straight.
+//
+// The distances come from where the bodies are in this frame, not from where the last physics
+// step left them (which is what the rays meet), so the speeds are steady from frame to frame
+// although the physics steps at 50 a second and the frames come at 60.
+//
+// A line's ray starts well behind the rider, further back than the longest car (the truck,
+// 11) reaches past the rider's tail, so that a car level with the rider is met from behind
+// rather than missed from inside it. Bodies wholly behind the rider are looked past, so a car
+// just overtaken does not hide the road ahead on its line.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class RoadScan {
+  public:
+    static constexpr int kMaxLines = 24;
+    /// Across the road (world x); the narrowest car is 1.75 wide.
+    static constexpr float kLineSpacing = 1.5f;
+    /// Behind the rider's centre, where each line's ray starts.
+    static constexpr float kReachBehind = 14.0f;
+    /// Ahead of the rider's centre, as far as the rays look; a clear line reports this.
+    static constexpr float kReachAhead = 250.0f;
+    /// A body whose front is further behind the rider's centre than this is behind it: the
+    /// bike's half length and a little.
+    static constexpr float kBehindRider = 1.8f;
+    /// Room the bike needs either side of its centre line: its half width (0.45) and a margin.
+    static constexpr float kRiderRoom = 1.2f;
+
+    struct Line {
+        float x = 0.0f;  ///< world x
+        /// Along the road from the rider's centre to the body's tail; negative when the body
+        /// is level with the rider; kReachAhead when the line is clear.
+        float freeRoad = kReachAhead;
+        float closing = 0.0f;  ///< how fast freeRoad shrinks (units/s); < 0: it draws away
+        const engine::Collider* body = nullptr;  ///< the body met; none on a clear line
+        float bodyX = 0.0f;                      ///< world x of the body's centre
+        float bodyHalfWidth = 0.0f;
+        float drift = 0.0f;  ///< the body's sideways speed, averaged (units/s of world x)
+
+        /// The body takes up some of the road from x0 to x1 that the bike needs, now or,
+        /// drifting on, within the given seconds.
+        bool Covers(float x0, float x1, float seconds = 0.0f) const;
+    };
+
+    /// Evenly spaced lines from xMin to xMax (world x), at most kMaxLines of them, all clear.
+    void SetLines(float xMin, float xMax);
+
+    /// Casts each line's ray from the rider's position along the road (the rider's facing,
+    /// which the road runs along) against layerMask. riderSpeed (units/s) is the closing speed
+    /// on a body met for the first time; dt the time since the last cast (s).
+    void Cast(const glm::vec3& riderPosition, const glm::vec3& facing, std::uint32_t layerMask,
+              float riderSpeed, float dt);
+
+    int lineCount() const { return lineCount_; }
+    const Line& line(int index) const { return lines_[static_cast<size_t>(index)]; }
+    /// A line to set as a cast would (for tests of what the autopilot decides).
+    Line& line(int index) { return lines_[static_cast<size_t>(index)]; }
+
+    /// The least of measure(line) over the lines whose body covers the road from x0 to x1
+    /// within the given seconds; kReachAhead when none does.
+    template <class Measure>
+    float LeastAcross(float x0, float x1, float seconds, Measure measure) const {
+        float least = kReachAhead;
+        for (int i = 0; i < lineCount_; ++i) {
+            const Line& l = line(i);
+            if (l.Covers(x0, x1, seconds)) least = std::min(least, measure(l));
+        }
+        return least;
+    }
+    /// The free road the bike has ahead of it at x.
+    float FreeRoadAt(float x) const {
+        return LeastAcross(x, x, 0.0f, [](const Line& l) { return l.freeRoad; });
+    }
+
+  private:
+    struct Sighting {
+        float freeRoad = kReachAhead;
+        const engine::Collider* body = nullptr;
+        float bodyX = 0.0f;
+        float bodyHalfWidth = 0.0f;
+    };
+    /// origin: level with the rider's centre, on the line.
+    Sighting CastLine(const glm::vec3& origin, const glm::vec3& facing,
+                      std::uint32_t layerMask) const;
+
+    int lineCount_ = 0;
+    std::array<Line, kMaxLines> lines_{};
+};
+
+}  // namespace game
