@@ -37,8 +37,8 @@ build: configure
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-		echo "No display found: running the game headless for 60 seconds."; \
-		./$(BUILD)/app/tiltride --headless --seconds 60 --report /dev/stdout; \
+		echo "No display found: running the game headless, ridden by the autopilot, for 3 minutes."; \
+		./$(BUILD)/app/tiltride --headless --autopilot --seconds 180; \
 	else \
 		./$(BUILD)/app/tiltride; \
 	fi

@@ -43,6 +43,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_option("--screenshot-at", o.screenshotAt, "Seconds after start to take the screenshot")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--demo-scene", o.demoScene, "Show the renderer's demo scene");
+    app.add_flag("--autopilot", o.autopilot,
+                 "The rider rides by itself (demos, benchmarks, soak runs)");
+    app.add_flag("--autopilot-restart", o.autopilotRestart,
+                 "With the autopilot, start the ride again a few seconds after each crash");
     app.add_option("--mode", o.mode,
                    "Game mode: OneWayMode, TwoWayMode, PolicePursuitMode or TimeTrialMode");
     app.add_option("--location", o.location, "Location: Highway, Desert or City");

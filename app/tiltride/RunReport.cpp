@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
+#include "game/autopilot/AutopilotLog.h"
 
 namespace tiltride {
 namespace {
@@ -35,7 +36,7 @@ nlohmann::json SettingsToJson(const engine::SettingsStore& store) {
 }  // namespace
 
 nlohmann::json MakeRunReport(engine::Engine& engine, const engine::SettingsStore& store,
-                             const engine::LogCapture& log, double wallSeconds) {
+                             const engine::LogCapture& log, double wallSeconds, bool autopilot) {
     nlohmann::json problems = nlohmann::json::array();
     for (const auto& entry : log.Entries()) {
         if (entry.level >= engine::LogLevel::Warning) {
@@ -43,10 +44,12 @@ nlohmann::json MakeRunReport(engine::Engine& engine, const engine::SettingsStore
                 {{"level", engine::LogLevelName(entry.level)}, {"message", entry.message}});
         }
     }
-    return {
+    nlohmann::json report = {
         {"frames", engine.clock().frameCount}, {"simulated_seconds", engine.clock().unscaledTime},
         {"wall_seconds", wallSeconds},         {"scene", engine.activeScene().name()},
         {"settings", SettingsToJson(store)},   {"log", std::move(problems)}};
+    if (autopilot) report["autopilot_rides"] = game::AutopilotLog::ToJson();
+    return report;
 }
 
 bool WriteJsonFile(const std::string& path, const nlohmann::json& value, std::string& error) {

@@ -14,7 +14,7 @@ class SettingsStore;
 namespace tiltride {
 
 nlohmann::json MakeRunReport(engine::Engine& engine, const engine::SettingsStore& store,
-                             const engine::LogCapture& log, double wallSeconds);
+                             const engine::LogCapture& log, double wallSeconds, bool autopilot);
 bool WriteJsonFile(const std::string& path, const nlohmann::json& value, std::string& error);
 
 }  // namespace tiltride

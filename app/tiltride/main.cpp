@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
+#include "game/autopilot/AutopilotDirector.h"
+#include "game/autopilot/AutopilotLog.h"
 #include "game/menu/GameScene.h"
 #include "game/menu/RideChoices.h"
 
@@ -52,15 +54,18 @@ int main(int argc, char** argv) {
     if (const int code = loop.Prepare(error); code != 0) return Fail(error, code);
     tiltride::RegisterScenes();
     tiltride::RegisterTraceFields();
+    if (options.autopilot) game::EnableAutopilot({.restartAfterCrash = options.autopilotRestart});
     engine.LoadSceneNow(options.demoScene ? demo::kDemoSceneName : game::kGameSceneName);
     loop.Run();
     engine.NotifyApplicationQuit();
+    if (options.autopilot) std::printf("%s", game::AutopilotLog::Report().c_str());
 
     if (!options.reportFile.empty()) {
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        if (!tiltride::WriteJsonFile(options.reportFile,
-                                     tiltride::MakeRunReport(engine, *store, log, wall), error)) {
+        if (!tiltride::WriteJsonFile(
+                options.reportFile,
+                tiltride::MakeRunReport(engine, *store, log, wall, options.autopilot), error)) {
             return Fail(error);
         }
     }
