@@ -151,12 +151,15 @@ glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t) {
     if (lengthA < 1e-6f || lengthB < 1e-6f) return a + (b - a) * t;
     const glm::vec3 dirA = a / lengthA;
     const glm::vec3 dirB = b / lengthB;
-    const float cosAngle = std::clamp(glm::dot(dirA, dirB), -1.0f, 1.0f);
-    const float angle = std::acos(cosAngle);
+    // atan2 of sine and cosine stays exact for (nearly) parallel directions, where acos of
+    // a dot product rounds to a small angle whose axis is lost in the cross product.
+    const glm::vec3 cross = glm::cross(dirA, dirB);
+    const float sinAngle = glm::length(cross);
+    const float angle = std::atan2(sinAngle, glm::dot(dirA, dirB));
     const float length = lengthA + (lengthB - lengthA) * t;
     if (angle < 1e-5f) return glm::normalize(dirA + (dirB - dirA) * t) * length;
-    glm::vec3 axis = glm::cross(dirA, dirB);
-    if (glm::length(axis) < 1e-6f) {
+    glm::vec3 axis = cross;
+    if (sinAngle < 1e-6f) {
         // Opposite directions: any perpendicular axis is as short as another.
         axis = glm::cross(dirA, std::fabs(dirA.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0));
     }

@@ -63,6 +63,13 @@ TEST(Interpolation, VectorSlerpBlendsDirectionAndLength) {
     EXPECT_NEAR(half.x, half.z, 1e-5);  // on the 45° line, not the chord
     const glm::vec3 end = math::Slerp(glm::vec3(2, 0, 0), glm::vec3(0, 0, 4), 7.0f);
     EXPECT_NEAR(end.z, 4.0f, 1e-5);
+    // Equal directions stay put (a rounded-off angle once sent them round a made-up axis).
+    const glm::vec3 same{0.0f, 2.291f, 0.3f};
+    const glm::vec3 still = math::Slerp(same, same, 0.5f);
+    EXPECT_NEAR(glm::length(still - same), 0.0f, 1e-6);
+    const glm::vec3 opposite = math::Slerp(glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), 0.5f);
+    EXPECT_NEAR(glm::length(opposite), 1.0f, 1e-5);
+    EXPECT_NEAR(opposite.x, 0.0f, 1e-5);
 }
 
 TEST(Interpolation, QuaternionSlerpTakesTheShortArc) {
