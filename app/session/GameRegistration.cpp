@@ -1,6 +1,7 @@
 #include "app/session/GameRegistration.h"
 
 #include "app/demo/DemoScene.h"
+#include "game/autopilot/AutopilotTraceFields.h"
 #include "game/menu/GameScene.h"
 #include "game/modes/ScoreTraceFields.h"
 #include "game/ride/RiderTraceFields.h"
@@ -21,6 +22,7 @@ void RegisterTraceFields() {
     game::RegisterTrafficTraceFields();
     game::RegisterScoreTraceFields();
     game::RegisterEngineSoundTraceFields();
+    game::RegisterAutopilotTraceFields();
 }
 
 }  // namespace tiltride
