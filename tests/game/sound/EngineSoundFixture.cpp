@@ -23,6 +23,14 @@ EngineSoundScene::EngineSoundScene(const std::string& audioOutPath) {
 
 EngineSoundScene::~EngineSoundScene() = default;
 
+void EngineSoundScene::Ride(int count, float revs, float load, bool throttle, bool wheelie) {
+    rider->Revs = revs;
+    rider->acceleration = load;
+    rider->startAcceleration = throttle;
+    rider->isRearUpActive = wheelie;
+    RunFrames(count);
+}
+
 std::vector<float> EngineSoundScene::Listen(double seconds) {
     auto& output = dynamic_cast<engine::NullAudioBackend&>(audio->backend());
     std::vector<float> out(static_cast<size_t>(seconds * engine::NullAudioBackend::kSampleRate));

@@ -30,6 +30,8 @@ class EngineSoundScene {
     ~EngineSoundScene();
 
     void RunFrames(int count) { engine.RunFrames(count, kFrame); }
+    /// count frames of riding at these revs and load, with or without throttle and wheelie.
+    void Ride(int count, float revs, float load, bool throttle, bool wheelie = false);
     /// The next seconds of the mix as the listener hears them.
     std::vector<float> Listen(double seconds);
 

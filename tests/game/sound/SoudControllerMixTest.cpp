@@ -16,14 +16,6 @@ namespace {
 
 class SoudControllerMixTest : public testing::Test {
   protected:
-    void Ride(int frames, float revs, float load, bool throttle, bool wheelie = false) {
-        rider.Revs = revs;
-        rider.acceleration = load;
-        rider.startAcceleration = throttle;
-        rider.isRearUpActive = wheelie;
-        scene.RunFrames(frames);
-    }
-
     EngineSoundScene scene;
     PlayerControls& rider = *scene.rider;
     SoudController& sound = *scene.sound;
@@ -44,7 +36,7 @@ class SoudControllerMixTableTest : public SoudControllerMixTest,
 
 TEST_P(SoudControllerMixTableTest, MixesTheThreeLoops) {
     const MixCase& c = GetParam();
-    Ride(60, c.revs, c.load, c.throttle, c.wheelie);
+    scene.Ride(60, c.revs, c.load, c.throttle, c.wheelie);
     EXPECT_NEAR(sound.m_LowAccel->pitch, c.lowPitch, 1e-5f);
     EXPECT_NEAR(sound.m_LowDecel->pitch, c.pushPitch, 1e-5f);
     EXPECT_EQ(sound.m_LowDecel->mute, !c.throttle);
@@ -74,8 +66,8 @@ class SoudControllerPushTest : public SoudControllerMixTest,
                                public testing::WithParamInterface<PushCase> {};
 
 TEST_P(SoudControllerPushTest, PushLoopDiesDownWhileTheThrottleIsHeld) {
-    Ride(3, 0.5f, 0.5f, false);
-    Ride(GetParam().framesOnThrottle, 0.5f, 0.5f, true);
+    scene.Ride(3, 0.5f, 0.5f, false);
+    scene.Ride(GetParam().framesOnThrottle, 0.5f, 0.5f, true);
     EXPECT_NEAR(sound.m_LowDecel->volume, std::log10(GetParam().fade), 1e-5f);
     EXPECT_FALSE(sound.m_LowDecel->mute);
 }
@@ -86,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Frames, SoudControllerPushTest,
                                          PushCase{200, 2.8f}));
 
 TEST_F(SoudControllerMixTest, PushLoopIsMutedAndReadyAgainOffTheThrottle) {
-    Ride(100, 0.5f, 0.5f, true);
-    Ride(1, 0.5f, 0.5f, false);
+    scene.Ride(100, 0.5f, 0.5f, true);
+    scene.Ride(1, 0.5f, 0.5f, false);
     EXPECT_TRUE(sound.m_LowDecel->mute);
     EXPECT_EQ(sound.m_LowDecel->pitch, 0.0f);
-    Ride(1, 0.5f, 0.5f, true);
+    scene.Ride(1, 0.5f, 0.5f, true);
     EXPECT_FLOAT_EQ(sound.m_LowDecel->volume, std::log10(9.0f));
 }
 
@@ -107,9 +99,9 @@ class SoudControllerHighFadeTest : public SoudControllerMixTest,
 
 TEST_P(SoudControllerHighFadeTest, HighLoadFadesInUnderThrottleAndOutWithout) {
     const FadeCase& c = GetParam();
-    Ride(1, 0.5f, 0.5f, false);  // the fade comes to rest at 1: silence
-    Ride(c.stepsOn, 0.5f, 0.5f, true);
-    Ride(c.stepsOff, 0.5f, 0.5f, false);
+    scene.Ride(1, 0.5f, 0.5f, false);  // the fade comes to rest at 1: silence
+    scene.Ride(c.stepsOn, 0.5f, 0.5f, true);
+    scene.Ride(c.stepsOff, 0.5f, 0.5f, false);
     EXPECT_NEAR(sound.fadeVal, c.fadeVal, 1e-4f);
     EXPECT_NEAR(sound.m_HighAccel->volume, std::log10(c.fadeVal), 1e-5f);
 }
@@ -122,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, SoudControllerHighFadeTest,
 TEST_F(SoudControllerMixTest, FirstThrottleStepOfTheRideLeavesTheHighLoadSilent) {
     // From its start at 0 the fade reaches only 0.35 in one step: below 1, so silence,
     // and the low-load loop is not turned up past full for it.
-    Ride(1, 0.5f, 0.5f, true);
+    scene.Ride(1, 0.5f, 0.5f, true);
     EXPECT_FLOAT_EQ(sound.fadeVal, 0.35f);
     EXPECT_EQ(sound.m_HighAccel->volume, 0.0f);
     EXPECT_FLOAT_EQ(sound.m_LowAccel->volume, 0.72f);

@@ -16,15 +16,6 @@ namespace {
 
 class SoudControllerTest : public testing::Test {
   protected:
-    /// frames of riding at these revs and load, with or without throttle and wheelie.
-    void Ride(int frames, float revs, float load, bool throttle, bool wheelie = false) {
-        rider.Revs = revs;
-        rider.acceleration = load;
-        rider.startAcceleration = throttle;
-        rider.isRearUpActive = wheelie;
-        scene.RunFrames(frames);
-    }
-
     EngineSoundScene scene;
     PlayerControls& rider = *scene.rider;
     SoudController& sound = *scene.sound;
@@ -71,13 +62,13 @@ class SoudControllerSilenceTest : public SoudControllerTest,
                                   public testing::WithParamInterface<GameState> {};
 
 TEST_P(SoudControllerSilenceTest, IsSilentOutsidePlayingAndResumesFromItsFades) {
-    Ride(40, 0.8f, 0.7f, true);
+    scene.Ride(40, 0.8f, 0.7f, true);
     ASSERT_GT(Rms(scene.Listen(0.1)), 0.01);
     const float fade = sound.fadeVal;
     const float pushFade = sound.fadePushSound;
 
     rider.CurrentGameState = GetParam();
-    Ride(5, 0.8f, 0.7f, true);
+    scene.Ride(5, 0.8f, 0.7f, true);
     EXPECT_EQ(sound.m_LowAccel->volume, 0.0f);
     EXPECT_EQ(sound.m_LowDecel->volume, 0.0f);
     EXPECT_EQ(sound.m_HighAccel->volume, 0.0f);
@@ -86,7 +77,7 @@ TEST_P(SoudControllerSilenceTest, IsSilentOutsidePlayingAndResumesFromItsFades) 
     EXPECT_EQ(sound.fadePushSound, pushFade);
 
     rider.CurrentGameState = GameState::Playing;
-    Ride(1, 0.8f, 0.7f, true);
+    scene.Ride(1, 0.8f, 0.7f, true);
     EXPECT_FLOAT_EQ(sound.m_HighAccel->volume, 1.0f);  // no fading in again from silence
     EXPECT_FLOAT_EQ(sound.m_LowDecel->volume, std::log10(pushFade));
 }
@@ -107,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(States, SoudControllerSilenceTest,
 TEST_F(SoudControllerTest, HeardPitchFollowsTheRevs) {
     constexpr int kRate = engine::NullAudioBackend::kSampleRate;
     // Off the throttle only the low-load loop sounds, at 0.1 + 1.7 × revs of its rate.
-    Ride(30, 0.3f, 0.5f, false);
+    scene.Ride(30, 0.3f, 0.5f, false);
     const double low = FundamentalHz(scene.Listen(0.3), kRate, 20.0, 250.0);
-    Ride(30, 0.9f, 0.5f, false);
+    scene.Ride(30, 0.9f, 0.5f, false);
     const double high = FundamentalHz(scene.Listen(0.3), kRate, 20.0, 250.0);
 
     EXPECT_NEAR(low, sound::kLowLoadFiringHz * 0.61, 2.0);
