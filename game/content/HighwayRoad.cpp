@@ -11,6 +11,7 @@
 #include "game/content/ModelObject.h"
 #include "game/content/Palette.h"
 #include "game/ride/CrashLayers.h"
+#include "game/world/TrackObject.h"
 
 namespace game::content {
 namespace {
@@ -162,6 +163,20 @@ engine::GameObject* AddRoadTrigger(const char* name, engine::Transform& root, fl
     volume->SetSize({faces[1] - faces[0], kTriggerHeight, kRoadTriggerDepth});
     volume->SetTrigger(true);
     return trigger;
+}
+
+TrackObject& AddSegmentTrack(engine::GameObject& root, const HighwayTuning& highway, float length,
+                             const std::vector<int>& notFollowedBy) {
+    engine::Transform& t = root.transform();
+    auto* track = root.AddComponent<TrackObject>();
+    track->EnterTrigger = AddRoadTrigger("EnterTrigger", t, -kRoadTriggerDepth * 0.5f, highway);
+    track->ExitTrigger =
+        AddRoadTrigger("ExitTrigger", t, -length + kRoadTriggerDepth * 0.5f, highway);
+    track->NextTrackRefPoint = AddPivot("NextTrackRefPoint", t, {0.0f, 0.0f, -length});
+    track->SignalDistance = highway.signalDistance;
+    track->DestroyTimer = highway.destroyTimer;
+    track->NextTrackException = notFollowedBy;
+    return *track;
 }
 
 }  // namespace game::content

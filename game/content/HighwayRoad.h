@@ -22,6 +22,9 @@ class Transform;
 namespace engine::render {
 class Mesh;
 }  // namespace engine::render
+namespace game {
+class TrackObject;
+}  // namespace game
 
 namespace game::content {
 
@@ -69,5 +72,11 @@ engine::GameObject* AddRoadTrigger(const char* name, engine::Transform& root, fl
 
 /// Depth of a road trigger along the road.
 inline constexpr float kRoadTriggerDepth = 3.0f;
+
+/// The segment part of a stretch of the given length: its TrackObject on root with the enter
+/// and exit triggers, the next segment's reference point at the far end, the road world's
+/// timings and the segments that may not follow it.
+TrackObject& AddSegmentTrack(engine::GameObject& root, const HighwayTuning& highway, float length,
+                             const std::vector<int>& notFollowedBy);
 
 }  // namespace game::content

@@ -86,15 +86,7 @@ engine::Prefab HighwaySegment(HighwaySegmentKind kind, const HighwayTuning& high
                 const float length = highway.segmentLength;
                 engine::GameObject* root = engine::GameObject::Create(name, parent);
                 engine::Transform& t = root->transform();
-                auto* track = root->AddComponent<TrackObject>();
-                track->EnterTrigger =
-                    AddRoadTrigger("EnterTrigger", t, -kRoadTriggerDepth * 0.5f, highway);
-                track->ExitTrigger =
-                    AddRoadTrigger("ExitTrigger", t, -length + kRoadTriggerDepth * 0.5f, highway);
-                track->NextTrackRefPoint = AddPivot("NextTrackRefPoint", t, {0.0f, 0.0f, -length});
-                track->SignalDistance = highway.signalDistance;
-                track->DestroyTimer = highway.destroyTimer;
-                track->NextTrackException = notFollowedBy;
+                AddSegmentTrack(*root, highway, length, notFollowedBy);
                 BuildRoadStretch(t, art->road);
                 AddModel("Scenery", t, art->scenery);
                 return root;

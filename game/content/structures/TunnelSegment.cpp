@@ -71,15 +71,7 @@ engine::Prefab TunnelSegment(const HighwayTuning& highway, std::vector<int> notF
                 const float length = art->measures.length;
                 engine::GameObject* root = engine::GameObject::Create(name, parent);
                 engine::Transform& t = root->transform();
-                auto* track = root->AddComponent<TrackObject>();
-                track->EnterTrigger =
-                    AddRoadTrigger("EnterTrigger", t, -kRoadTriggerDepth * 0.5f, highway);
-                track->ExitTrigger =
-                    AddRoadTrigger("ExitTrigger", t, -length + kRoadTriggerDepth * 0.5f, highway);
-                track->NextTrackRefPoint = AddPivot("NextTrackRefPoint", t, {0.0f, 0.0f, -length});
-                track->SignalDistance = highway.signalDistance;
-                track->DestroyTimer = highway.destroyTimer;
-                track->NextTrackException = notFollowedBy;
+                AddSegmentTrack(*root, highway, length, notFollowedBy);
 
                 const RoadStretch stretch = BuildRoadStretch(t, art->road);
                 Shade(t.Find("Asphalt")->gameObject());
