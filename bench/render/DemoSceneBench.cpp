@@ -1,7 +1,7 @@
 // Frames per second of the demo scene at 1280 x 720, at each quality level, against the
 // 60 frames per second a phone's display asks for. "budget" is the share of the 60 fps
-// budget a frame uses: below 1 the scene keeps up. The null-renderer case is the cost
-// headless runs pay for planning frames.
+// budget a frame uses: below 1 the scene keeps up. The null-renderer case is a frame with the
+// draw list worked out but not drawn: the renderer's own cost without the GPU.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -60,11 +60,17 @@ BENCHMARK(DemoSceneWindowed)
 
 void DemoSceneHeadless(benchmark::State& state) {
     engine::Engine engine;
-    engine.SetRenderer(std::make_unique<engine::render::NullRenderer>());
+    auto renderer = std::make_unique<engine::render::NullRenderer>();
+    engine::render::NullRenderer* null = renderer.get();
+    engine.SetRenderer(std::move(renderer));
     demo::RegisterDemoScene();
     engine.LoadSceneNow(demo::kDemoSceneName);
     engine.RunFrames(30);
-    RunAndReport(state, [&] { engine.RunFrame(kFrame); });
+    // The frame with its plan, as the GL renderer would make it.
+    RunAndReport(state, [&] {
+        engine.RunFrame(kFrame);
+        (void)null->lastFrame();
+    });
 }
 BENCHMARK(DemoSceneHeadless)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

@@ -13,8 +13,15 @@ void NullRenderer::Render() {
     canvas.SetVirtualSize({Canvas::kVirtualHeight * screen.x / screen.y, Canvas::kVirtualHeight});
     canvas.SetWindowSize(canvas.virtualSize());
     canvas.SetPixelDensity(1.0f);
-    planner_.Plan(plan_, {Screen::width(), Screen::height()});
     ++frames_;
+}
+
+const FramePlan& NullRenderer::lastFrame() {
+    if (plannedFrame_ != frames_) {
+        planner_.Plan(plan_, {Screen::width(), Screen::height()});
+        plannedFrame_ = frames_;
+    }
+    return plan_;
 }
 
 }  // namespace engine::render

@@ -1,7 +1,9 @@
 #pragma once
-// The renderer of headless runs: plans every frame exactly as the GL renderer would and
-// keeps the plan, but makes no graphics calls and needs no display. The canvas keeps the
-// frame's commands for whoever reads them.
+// The renderer of headless runs: makes no graphics calls and needs no display. It plans the
+// last frame exactly as the GL renderer would, but only when somebody asks for the plan: a
+// headless ride draws nothing, and working out its draw list would cost it a fifth of its
+// frame. The scene only changes inside a frame, so a plan made between frames is the plan of
+// the frame just rendered. The canvas keeps the frame's commands for whoever reads them.
 
 #include "engine/core/Systems.h"
 #include "engine/render/FramePlan.h"
@@ -14,13 +16,14 @@ class NullRenderer final : public RenderSystem {
     void Render() override;
 
     /// The plan of the last frame rendered.
-    const FramePlan& lastFrame() const { return plan_; }
+    const FramePlan& lastFrame();
     long long framesRendered() const { return frames_; }
 
   private:
     FramePlanner planner_;
     FramePlan plan_;
     long long frames_ = 0;
+    long long plannedFrame_ = 0;  ///< the frame plan_ belongs to
 };
 
 }  // namespace engine::render

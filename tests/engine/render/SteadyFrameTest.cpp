@@ -88,12 +88,14 @@ void BuildBusyScene() {
     GameObject::Create("Hud")->AddComponent<Speedometer>();
 }
 
-long AllocationsOverFrames(Engine& engine, int frames) {
+// A headless renderer plans a frame only when asked: plannedBy asks after every frame.
+long AllocationsOverFrames(Engine& engine, int frames, NullRenderer* plannedBy = nullptr) {
     gAllocations = 0;
     gCounting = true;
     for (int i = 0; i < frames; ++i) {
         Shader::SetGlobalVector("_QOffset", {0.01f * static_cast<float>(i), 0, 0, 0});
         engine.RunFrame(1.0f / 60.0f);
+        if (plannedBy) (void)plannedBy->lastFrame();
     }
     gCounting = false;
     return gAllocations;
@@ -102,10 +104,13 @@ long AllocationsOverFrames(Engine& engine, int frames) {
 TEST(SteadyFrame, HeadlessFramesAllocateNothing) {
     if (!kCounting) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     Engine engine;
-    engine.SetRenderer(std::make_unique<NullRenderer>());
+    auto renderer = std::make_unique<NullRenderer>();
+    NullRenderer* null = renderer.get();
+    engine.SetRenderer(std::move(renderer));
     BuildBusyScene();
     engine.RunFrames(120);
-    EXPECT_EQ(AllocationsOverFrames(engine, 60), 0);
+    (void)null->lastFrame();
+    EXPECT_EQ(AllocationsOverFrames(engine, 60, null), 0);
 }
 
 TEST(SteadyFrame, GlRendererFramesAllocateNothing) {
