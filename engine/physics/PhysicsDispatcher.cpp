@@ -12,6 +12,7 @@
 #include "engine/physics/BulletLinks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TriggerOverlapAlgorithm.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,15 @@ bool PhysicsDispatcher::needsCollision(const btCollisionObject* body0,
 bool PhysicsDispatcher::needsResponse(const btCollisionObject* body0,
                                       const btCollisionObject* body1) {
     return btCollisionDispatcher::needsResponse(body0, body1) && MayTouch(*body0, *body1);
+}
+
+btCollisionAlgorithm* PhysicsDispatcher::findAlgorithm(const btCollisionObjectWrapper* body0,
+                                                       const btCollisionObjectWrapper* body1,
+                                                       btPersistentManifold* sharedManifold,
+                                                       ebtDispatcherQueryType queryType) {
+    if (queryType == BT_CONTACT_POINT_ALGORITHMS && TriggerOverlapAlgorithm::Serves(*body0, *body1))
+        return TriggerOverlapAlgorithm::Create(*this, *body0, *body1);
+    return btCollisionDispatcher::findAlgorithm(body0, body1, sharedManifold, queryType);
 }
 
 bool PhysicsDispatcher::MayTouch(const btCollisionObject& object0,

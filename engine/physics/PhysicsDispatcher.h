@@ -1,8 +1,9 @@
 #pragma once
 // Bullet's pair dispatcher with our contact rules: no pairs within one body, none between
 // layers the matrix keeps apart (checked child by child inside bodies), none between two
-// static colliders (the broadphase already keeps those apart by filter group), and no
-// contact points for a pair whose objects' bounding boxes are apart.
+// static colliders (the broadphase already keeps those apart by filter group), no contact
+// points for a pair whose objects' bounding boxes are apart, and a plain overlap test for a
+// trigger box against a box.
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -15,6 +16,10 @@ class PhysicsDispatcher final : public btCollisionDispatcher {
 
     bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
     bool needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) override;
+    btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* body0,
+                                        const btCollisionObjectWrapper* body1,
+                                        btPersistentManifold* sharedManifold,
+                                        ebtDispatcherQueryType queryType) override;
 
   private:
     static bool MayTouch(const btCollisionObject& object0, const btCollisionObject& object1);

@@ -108,6 +108,30 @@ TEST_F(TriggerTest, LeavingThePhysicsIsSilentAndComingBackIsANewEnter) {
     }
 }
 
+TEST_F(TriggerTest, TurnedGateCountsItsBoxNotItsBounds) {
+    // Turned 45°, the 2 m gate reaches 1.41 along x and z; off its corner the bounds overlap
+    // while the boxes are apart.
+    gate->transform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+    car->transform().SetPosition({1.3f, 0, 1.3f});
+    Step();
+    EXPECT_EQ(gateLog->Take(), Log{});
+    car->transform().SetPosition({0.9f, 0, 0.9f});
+    Step();
+    EXPECT_EQ(gateLog->Take(), Log{"TriggerEnter Car"});
+}
+
+TEST_F(TriggerTest, PartOfABodyOfSeveralBoxesEntersOnItsOwnObject) {
+    GameObject* truck = GameObject::Create("Truck");
+    truck->transform().SetPosition({-10, 0, 0});
+    MakeBox("Cab", {0, 0, 0}, glm::vec3(1.0f), false, &truck->transform());
+    MakeBox("Trailer", {-3, 0, 0}, glm::vec3(1.0f), false, &truck->transform());
+    AddBody(truck, true);
+    Step();
+    truck->transform().SetPosition({3, 0, 0});  // the trailer in the gate, the cab past it
+    Step();
+    EXPECT_EQ(gateLog->Take(), Log{"TriggerEnter Trailer"});
+}
+
 TEST_F(TriggerTest, OnlyPairsWithABodyReport) {
     struct Case {
         bool gateBody;

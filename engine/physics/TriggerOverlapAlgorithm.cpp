@@ -1,0 +1,137 @@
+#include "engine/physics/TriggerOverlapAlgorithm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+namespace engine {
+namespace {
+
+// Keeps the edge-by-edge axes of nearly parallel edges, which are nearly zero, from finding
+// a separation that is only rounding.
+constexpr btScalar kParallelSlack = 1e-6f;
+
+bool IsTrigger(const btCollisionObjectWrapper& body) {
+    return (body.getCollisionObject()->getCollisionFlags() &
+            btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+btVector3 HalfSize(const btCollisionObjectWrapper& body) {
+    return static_cast<const btBoxShape*>(body.getCollisionShape())->getHalfExtentsWithMargin();
+}
+
+}  // namespace
+
+float BoxOverlapDepth(const btVector3& halfA, const btTransform& frameA, const btVector3& halfB,
+                      const btTransform& frameB) {
+    // The separating-axis test of two boxes: their three face normals each and the nine
+    // cross products of their edges, in A's frame.
+    const btMatrix3x3& a = frameA.getBasis();
+    const btMatrix3x3& b = frameB.getBasis();
+    btScalar r[3][3];
+    btScalar absR[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = a.getColumn(i).dot(b.getColumn(j));
+            absR[i][j] = std::abs(r[i][j]) + kParallelSlack;
+        }
+    }
+    const btVector3 between = frameB.getOrigin() - frameA.getOrigin();
+    const btVector3 t(between.dot(a.getColumn(0)), between.dot(a.getColumn(1)),
+                      between.dot(a.getColumn(2)));
+    btScalar least = BT_LARGE_FLOAT;
+    const auto axis = [&least](btScalar distance, btScalar reachA, btScalar reachB) {
+        least = std::min(least, reachA + reachB - std::abs(distance));
+    };
+    for (int i = 0; i < 3; ++i) {
+        axis(t[i], halfA[i], halfB[0] * absR[i][0] + halfB[1] * absR[i][1] + halfB[2] * absR[i][2]);
+    }
+    for (int j = 0; j < 3; ++j) {
+        axis(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j],
+             halfA[0] * absR[0][j] + halfA[1] * absR[1][j] + halfA[2] * absR[2][j], halfB[j]);
+    }
+    if (least < 0) return static_cast<float>(least);
+    // Edge by edge: the axis A's edge i × B's edge j, lengths left unnormalised; only its sign
+    // matters here, the depth comes from the face axes.
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const btScalar distance = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+            const btScalar reachA = halfA[i1] * absR[i2][j] + halfA[i2] * absR[i1][j];
+            const btScalar reachB = halfB[j1] * absR[i][j2] + halfB[j2] * absR[i][j1];
+            if (std::abs(distance) > reachA + reachB) return -1.0f;
+        }
+    }
+    return static_cast<float>(least);
+}
+
+bool TriggerOverlapAlgorithm::Serves(const btCollisionObjectWrapper& body0,
+                                     const btCollisionObjectWrapper& body1) {
+    return (IsTrigger(body0) || IsTrigger(body1)) &&
+           body0.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+           body1.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
+btCollisionAlgorithm* TriggerOverlapAlgorithm::Create(btDispatcher& dispatcher,
+                                                      const btCollisionObjectWrapper& body0,
+                                                      const btCollisionObjectWrapper& body1) {
+    btCollisionAlgorithmConstructionInfo info(&dispatcher, 0);
+    void* memory = dispatcher.allocateCollisionAlgorithm(sizeof(TriggerOverlapAlgorithm));
+    return new (memory) TriggerOverlapAlgorithm(info, body0, body1);
+}
+
+TriggerOverlapAlgorithm::TriggerOverlapAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
+                                                 const btCollisionObjectWrapper& body0,
+                                                 const btCollisionObjectWrapper& body1)
+    : btActivatingCollisionAlgorithm(info, &body0, &body1) {
+    if (m_dispatcher->needsCollision(body0.getCollisionObject(), body1.getCollisionObject())) {
+        manifold_ =
+            m_dispatcher->getNewManifold(body0.getCollisionObject(), body1.getCollisionObject());
+    }
+}
+
+TriggerOverlapAlgorithm::~TriggerOverlapAlgorithm() {
+    if (manifold_) m_dispatcher->releaseManifold(manifold_);
+}
+
+void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
+                                               const btCollisionObjectWrapper* body1,
+                                               const btDispatcherInfo& /*info*/,
+                                               btManifoldResult* result) {
+    if (!manifold_) return;
+    manifold_->clearManifold();
+    const btTransform& frame0 = body0->getWorldTransform();
+    const btTransform& frame1 = body1->getWorldTransform();
+    const float depth = BoxOverlapDepth(HalfSize(*body0), frame0, HalfSize(*body1), frame1);
+    if (depth < 0.0f) return;
+    // One point between the centres stands for the overlap; its normal points from body 1
+    // towards body 0, as Bullet's do.
+    btVector3 normal = frame0.getOrigin() - frame1.getOrigin();
+    normal = normal.fuzzyZero() ? btVector3(0, 1, 0) : normal.normalized();
+    result->setPersistentManifold(manifold_);
+    result->addContactPoint(normal, (frame0.getOrigin() + frame1.getOrigin()) * btScalar(0.5),
+                            -depth);
+}
+
+btScalar TriggerOverlapAlgorithm::calculateTimeOfImpact(btCollisionObject* /*body0*/,
+                                                        btCollisionObject* /*body1*/,
+                                                        const btDispatcherInfo& /*info*/,
+                                                        btManifoldResult* /*result*/) {
+    return btScalar(1);  // no continuous collision for triggers
+}
+
+void TriggerOverlapAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
+    if (manifold_) manifolds.push_back(manifold_);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// The box-against-box overlap that trigger pairs use: face axes, touching faces, and the
+// edge-by-edge axes that alone can part two turned boxes.
+#include <gtest/gtest.h>
+
+#include "engine/physics/TriggerOverlapAlgorithm.h"
+
+namespace physics_test {
+namespace {
+
+btTransform Placed(const btVector3& position, const btVector3& axis = {0, 1, 0},
+                   float degrees = 0.0f) {
+    return btTransform(btQuaternion(axis, btRadians(degrees)), position);
+}
+
+TEST(BoxOverlap, DepthAlongTheAxisOfLeastOverlap) {
+    const btVector3 cube(0.5f, 0.5f, 0.5f);
+    struct Case {
+        const char* name;
+        btTransform b;
+        bool overlaps;
+        float depth;  ///< checked when overlapping
+    };
+    // A is the unit cube at the origin; B a unit cube placed around it.
+    const Case cases[] = {
+        {"side by side, 0.2 deep", Placed({0.8f, 0, 0}), true, 0.2f},
+        {"faces touching", Placed({1.0f, 0, 0}), true, 0.0f},
+        {"apart along x", Placed({1.2f, 0, 0}), false, 0.0f},
+        {"apart along z", Placed({0.3f, 0.2f, -1.05f}), false, 0.0f},
+        {"turned, its edge just inside", Placed({1.2f, 0, 0}, {0, 1, 0}, 45.0f), true, 0.007f},
+        {"turned, its edge just outside", Placed({1.25f, 0, 0}, {0, 1, 0}, 45.0f), false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float depth = engine::BoxOverlapDepth(cube, btTransform::getIdentity(), cube, c.b);
+        EXPECT_EQ(depth >= 0.0f, c.overlaps) << depth;
+        if (c.overlaps) {
+            EXPECT_NEAR(depth, c.depth, 1e-3f);
+        }
+    }
+}
+
+TEST(BoxOverlap, CrossedEdgesPartOnlyAlongTheirCommonNormal) {
+    // A turned about z and B about y put an edge each towards the other, the two edges
+    // crossing at right angles: they meet at 1.414 apart, and no face of either box can tell.
+    const btVector3 cube(0.5f, 0.5f, 0.5f);
+    const btTransform a = Placed({0, 0, 0}, {0, 0, 1}, 45.0f);
+    EXPECT_LT(engine::BoxOverlapDepth(cube, a, cube, Placed({1.45f, 0, 0}, {0, 1, 0}, 45.0f)), 0);
+    EXPECT_GE(engine::BoxOverlapDepth(cube, a, cube, Placed({1.38f, 0, 0}, {0, 1, 0}, 45.0f)), 0);
+}
+
+}  // namespace
+}  // namespace physics_test
