@@ -31,6 +31,12 @@ constexpr float kWidthAtImpact = 0.007f;
 constexpr float kWidthFar = 0.0035f;
 constexpr float kOpacity = 0.9f;
 
+/// Side of the square cells (screen heights) that file the cracks by where they run, so that
+/// a point is tested against the few cracks near it rather than all of them.
+constexpr float kCellSize = 1.0f / 16.0f;
+constexpr int kCellsDown = 16;
+constexpr int kCellsAcross = static_cast<int>(kAspect * kCellsDown) + 1;
+
 struct Segment {
     glm::vec2 a, b;
     float halfWidth;
@@ -52,10 +58,17 @@ class CrackPattern {
     static bool Inside(glm::vec2 q) {
         return q.x >= 0.0f && q.x <= kAspect && q.y >= 0.0f && q.y <= 1.0f;
     }
+    static glm::ivec2 CellOf(glm::vec2 q) {
+        return glm::clamp(glm::ivec2(glm::floor(q / kCellSize)), glm::ivec2(0),
+                          glm::ivec2(kCellsAcross - 1, kCellsDown - 1));
+    }
+    void FileSegments();
 
     glm::vec2 impact_;
     std::minstd_rand random_;
     std::vector<Segment> segments_;
+    /// The segments crossing each cell, row by row.
+    std::vector<std::vector<int>> cells_;
 };
 
 CrackPattern::CrackPattern(glm::vec2 impact, unsigned seed) : impact_(impact), random_(seed) {
@@ -76,6 +89,19 @@ CrackPattern::CrackPattern(glm::vec2 impact, unsigned seed) : impact_(impact), r
             const auto& next = cracks[(i + 1) % cracks.size()];
             if (ring < here.size() && ring < next.size() && chance(random_) > 0.3f)
                 AddSegment(here[ring], next[ring]);
+        }
+    }
+    FileSegments();
+}
+
+void CrackPattern::FileSegments() {
+    cells_.assign(static_cast<size_t>(kCellsAcross * kCellsDown), {});
+    for (size_t i = 0; i < segments_.size(); ++i) {
+        const glm::ivec2 lo = CellOf(segments_[i].lo);
+        const glm::ivec2 hi = CellOf(segments_[i].hi);
+        for (int y = lo.y; y <= hi.y; ++y) {
+            for (int x = lo.x; x <= hi.x; ++x)
+                cells_[static_cast<size_t>(y * kCellsAcross + x)].push_back(static_cast<int>(i));
         }
     }
 }
@@ -111,7 +137,9 @@ void CrackPattern::AddSegment(glm::vec2 a, glm::vec2 b) {
 
 float CrackPattern::Coverage(glm::vec2 q) const {
     if (glm::distance(q, impact_) <= kCoreRadius) return kCoreCoverage;
-    for (const Segment& s : segments_) {
+    const glm::ivec2 cell = CellOf(q);
+    for (const int index : cells_[static_cast<size_t>(cell.y * kCellsAcross + cell.x)]) {
+        const Segment& s = segments_[static_cast<size_t>(index)];
         if (q.x < s.lo.x || q.y < s.lo.y || q.x > s.hi.x || q.y > s.hi.y) continue;
         const glm::vec2 ab = s.b - s.a;
         const float t = std::clamp(glm::dot(q - s.a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
