@@ -29,6 +29,15 @@ struct MethodKey {
 
 using RoutineId = unsigned long long;
 
+/// The per-frame hooks a component's class overrides; the engine calls each hook only on
+/// components that have it, so the many components with none cost a frame nothing.
+enum FrameHook : unsigned char {
+    kUpdateHook = 1,
+    kLateUpdateHook = 2,
+    kFixedUpdateHook = 4,
+    kAllFrameHooks = 7,
+};
+
 class Component {
   public:
     Component() = default;
@@ -118,7 +127,11 @@ class Component {
     /// Brings Awake/OnEnable/OnDisable in line with the object's active flag and enabled.
     void SyncLifecycle();
 
+    template <class T>
+    static constexpr unsigned char FrameHooksOf();
+
     GameObject* gameObject_ = nullptr;
+    unsigned char frameHooks_ = kAllFrameHooks;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableState_ = false;  ///< OnEnable called and OnDisable not since
@@ -126,5 +139,17 @@ class Component {
     bool destroyed_ = false;
     bool pendingAwake_ = false;  ///< built inside a prefab or scene still under construction
 };
+
+template <class T>
+constexpr unsigned char Component::FrameHooksOf() {
+    // &T::Update names the class that declares the Update T has: Component's own when no
+    // class between them overrides it.
+    unsigned char hooks = 0;
+    if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+    if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        hooks |= kFixedUpdateHook;
+    return hooks;
+}
 
 }  // namespace engine

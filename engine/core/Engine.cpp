@@ -24,6 +24,9 @@ Engine::Engine()
       previous_(gCurrent) {
     gCurrent = this;
     components_.reserve(1024);
+    updaters_.reserve(1024);
+    lateUpdaters_.reserve(1024);
+    fixedUpdaters_.reserve(1024);
     pendingStart_.reserve(256);
     scheduled_.reserve(256);
     routines_.reserve(64);
@@ -74,6 +77,9 @@ size_t Engine::objectCount() const {
 
 void Engine::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    if (component.frameHooks_ & kUpdateHook) updaters_.push_back(&component);
+    if (component.frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(&component);
+    if (component.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&component);
     pendingStart_.push_back(&component);
 }
 
@@ -97,14 +103,14 @@ void Engine::RunFrame(float unscaledDelta) {
     while (c.fixedTime + c.fixedDeltaTime <= c.time + kStepTolerance) RunFixedStep();
 
     RunPendingStarts();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* comp = components_[i];
+    for (size_t i = 0; i < updaters_.size(); ++i) {
+        Component* comp = updaters_[i];
         if (comp->started_ && comp->enableState_ && !comp->destroyed_) comp->Update();
     }
     FireScheduledCalls();
     ResumeRoutines();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* comp = components_[i];
+    for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
+        Component* comp = lateUpdaters_[i];
         if (comp->started_ && comp->enableState_ && !comp->destroyed_) comp->LateUpdate();
     }
     audio_->Update();
@@ -130,8 +136,8 @@ void Engine::RunFixedStep() {
     c.fixedTime += c.fixedDeltaTime;
     c.inFixedStep = true;
     RunPendingStarts();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* comp = components_[i];
+    for (size_t i = 0; i < fixedUpdaters_.size(); ++i) {
+        Component* comp = fixedUpdaters_[i];
         if (comp->started_ && comp->enableState_ && !comp->destroyed_) comp->FixedUpdate();
     }
     physics_->Step(c.fixedDeltaTime);

@@ -146,6 +146,10 @@ class Engine {
     std::vector<std::shared_ptr<AsyncOperation>> pendingAsync_;
 
     std::vector<Component*> components_;
+    /// The components with each per-frame hook, in the order of components_.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     int constructionDepth_ = 0;

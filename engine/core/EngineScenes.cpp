@@ -160,6 +160,9 @@ void Engine::DestroyPending() {
     SweepRoutines();
     auto gone = [](Component* c) { return c->destroyed_; };
     std::erase_if(components_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
+    std::erase_if(fixedUpdaters_, gone);
     std::erase_if(pendingStart_, gone);
     std::erase_if(pendingAwake_, gone);
 

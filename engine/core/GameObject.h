@@ -46,6 +46,7 @@ class GameObject {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->frameHooks_ = Component::FrameHooksOf<T>();
         Attach(std::move(component));
         return raw;
     }

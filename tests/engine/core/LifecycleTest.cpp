@@ -46,6 +46,26 @@ TEST_F(Lifecycle, ComponentMadeDuringFrameStartsNextFrame) {
     EXPECT_EQ(Take(), (Journal{"late.Start", "late.Update", "late.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, FrameHooksReachOverridesInheritedFromABaseBetween) {
+    // The engine calls a frame hook only on classes that override it: one overridden by a
+    // class between Component and the component's own must still be found.
+    struct Steered : Recorder {
+        using Recorder::Recorder;
+        void Awake() override {}
+        void OnEnable() override {}
+    };
+    struct LateOnly : engine::Component {
+        Journal* journal = nullptr;
+        void LateUpdate() override { journal->push_back("late.LateUpdate"); }
+    };
+    engine.clock().fixedDeltaTime = 1.0f / 60.0f;
+    GameObject::Create("a")->AddComponent<Steered>(journal, "a");
+    GameObject::Create("b")->AddComponent<LateOnly>()->journal = &journal;
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(Take(),
+              (Journal{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate", "late.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, InactiveObjectWaitsForActivation) {
     GameObject* object = GameObject::Create("a");
     object->SetActive(false);
