@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/physics/AllocationCounter.h"
+#include "bench/common/BulletAllocationCounter.h"
 #include "bench/physics/RideScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

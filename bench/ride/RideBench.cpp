@@ -1,7 +1,8 @@
 // The ride headless, as soak runs ride it: the game scene with traffic, ridden by the
 // autopilot (restarting after a crash), after a minute of warm-up. Reports simulated seconds per
-// wall second (goal: 300× real time on one core), heap allocations per frame once running (goal:
-// none) and the peak memory of the process (goal: under 100 MB).
+// wall second (goal: 200× real time on one core), heap allocations per frame once running (goal:
+// none; ours through operator new and Bullet's through its own allocator, counted apart) and the
+// peak memory of the process (goal: under 100 MB).
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "app/session/GameRegistration.h"
 #include "app/session/RunLoop.h"
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/BulletAllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
@@ -54,16 +56,19 @@ void BM_HeadlessRide(benchmark::State& state) {
         const int measuredFrames = static_cast<int>(kMeasuredSeconds / kFrameTime);
         engine.RunFrames(warmUpFrames, kFrameTime);
 
-        const std::size_t allocationsBefore = benchsupport::AllocationCount();
+        bench::AllocationCounter::Arm();
         const auto start = std::chrono::steady_clock::now();
         engine.RunFrames(measuredFrames, kFrameTime);
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const std::size_t allocations = benchsupport::AllocationCount() - allocationsBefore;
+        bench::AllocationCounter::Disarm();
 
         state.SetIterationTime(wall);
         state.counters["realtime_ratio"] = kMeasuredSeconds / wall;
-        state.counters["allocations_per_frame"] = static_cast<double>(allocations) / measuredFrames;
+        state.counters["allocations_per_frame"] =
+            static_cast<double>(bench::AllocationCounter::newCalls()) / measuredFrames;
+        state.counters["bullet_allocations_per_frame"] =
+            static_cast<double>(bench::AllocationCounter::bulletAllocations()) / measuredFrames;
         state.counters["peak_MB"] = PeakMegabytes();
         engine::SettingsStore::SetCurrent(nullptr);
     }
