@@ -27,6 +27,18 @@ bool NearlyEqual(const btTransform& a, const btTransform& b) {
     }
     return (a.getOrigin() - b.getOrigin()).length2() <= kTolerance * kTolerance;
 }
+// The collider's frame in its body's frame. From the two world frames it carries the rounding
+// of coordinates thousands of units from the origin, enough to take a centred box for an
+// off-centre one; a collider on the body's own object sits at a fixed place in it.
+btTransform FrameInBody(const Collider& collider, const Rigidbody& body) {
+    if (&collider.gameObject() == &body.gameObject()) {
+        const glm::vec3 offset =
+            body.transform().lossyScale() * (collider.center() - body.centerOfMass());
+        return btTransform(btQuaternion::getIdentity(), bullet::ToBullet(offset));
+    }
+    return bullet::BodyFrame(body).inverse() * bullet::ShapeFrame(collider);
+}
+
 }  // namespace
 
 using bullet::BodyFrame;
@@ -127,7 +139,6 @@ void PhysicsWorld::ReshapeBody(Rigidbody& body) {
     btCompoundShape& compound = *body.compound_;
     while (compound.getNumChildShapes() > 0)
         compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-    const btTransform toBody = BodyFrame(body).inverse();
     int solids = 0;
     Collider* solid = nullptr;
     for (Collider* collider : body.attached_) {
@@ -139,12 +150,12 @@ void PhysicsWorld::ReshapeBody(Rigidbody& body) {
     // One solid collider centred on the body is the body's shape itself: the pairs of a
     // compound cost more and allocate whenever they are made.
     btCollisionShape* shape = &compound;
-    if (solids == 1 && NearlyEqual(toBody * ShapeFrame(*solid), btTransform::getIdentity())) {
+    if (solids == 1 && NearlyEqual(FrameInBody(*solid, body), btTransform::getIdentity())) {
         shape = solid->shape_.get();
     } else {
         for (Collider* collider : body.attached_) {
             if (collider->inBody_)
-                compound.addChildShape(toBody * ShapeFrame(*collider), collider->shape_.get());
+                compound.addChildShape(FrameInBody(*collider, body), collider->shape_.get());
         }
     }
     if (shape != bulletBody.getCollisionShape()) {
@@ -219,7 +230,7 @@ void PhysicsWorld::Unrealize(Collider& collider) {
 
 void PhysicsWorld::FollowBody(Collider& collider) {
     Rigidbody& body = *collider.body_;
-    const btTransform local = BodyFrame(body).inverse() * ShapeFrame(collider);
+    const btTransform local = FrameInBody(collider, body);
     if (body.body_->getCollisionShape() == collider.shape_.get()) {
         if (!NearlyEqual(local, btTransform::getIdentity()))
             ReshapeBody(body);  // moved off the body's centre: it needs a compound now

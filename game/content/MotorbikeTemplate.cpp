@@ -139,6 +139,8 @@ engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent
     auto* collider = root->AddComponent<engine::BoxCollider>();
     collider->SetSize({0.9f, 1.6f, 2.6f});
     collider->SetCenter({0.0f, 0.3f, 0.0f});
+    // At the box's centre the box is the kinematic body's whole shape (as for the cars).
+    rider->bikeRigidBody->SetCenterOfMass(collider->center());
     rider->audioSource = AddSource(*root, nullptr, false);
     rider->quickWindBlowSound = sounds::QuickWindBlow();
 

@@ -129,6 +129,9 @@ GameObject* BuildCar(const CarLook& look, const CarParts& parts, const TrafficLa
     auto* collider = root->AddComponent<engine::BoxCollider>();
     collider->SetCenter({0.0f, look.height / 2, 0.0f});
     collider->SetSize({look.width, look.height, look.length});
+    // A kinematic body's centre of mass moves nothing; at the box's centre it makes the box
+    // the body's whole shape, which pairs more cheaply than a compound and allocates nothing.
+    body->SetCenterOfMass(collider->center());
 
     auto* driver = root->AddComponent<CarsObstaclesMovement>();
     driver->oppositeDirCar = oppositeDirCar;
