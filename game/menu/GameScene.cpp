@@ -13,6 +13,7 @@
 #include "game/core/GameNames.h"
 #include "game/menu/LevelLoader.h"
 #include "game/modes/GameUIController.h"
+#include "game/ride/CrashLayers.h"
 #include "game/sound/BgMusicController.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void RegisterGameScene() {
 
 void BuildGameScene(engine::Scene&) {
     const content::HighwayTuning& highway = content::Tuning::Game().highway;
+    crash_layers::KeepGroundForTheCrashCamera();
     content::ApplyHighwayLook(highway);
     engine::GameObject* sun = content::CreateSun();
     const content::GameHud hud = content::BuildGameHud();

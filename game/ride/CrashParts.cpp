@@ -117,6 +117,7 @@ CheckDeathReservCollider& AddCrashParts(engine::GameObject& bike, PlayerControls
                    {center.x, center.y, center.z + half.z - kSideOverlap + frontDepth * 0.5f},
                    {body.size().x * kFrontWidthShare, body.size().y, frontDepth});
 
+    rider.CameraObject->layer = crash_layers::CrashCamera;
     auto* cameraBox = rider.CameraObject->AddComponent<engine::BoxCollider>();
     cameraBox->SetSize(glm::vec3(kCameraBoxSize));
     cameraBox->SetEnabled(false);

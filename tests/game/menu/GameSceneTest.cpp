@@ -18,6 +18,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/PlatformInput.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/ScriptHook.h"
@@ -26,6 +27,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/menu/GameScene.h"
 #include "game/menu/RideChoices.h"
+#include "game/ride/CheckDeathReservCollider.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarPoolManager.h"
 
@@ -139,6 +141,26 @@ TEST_F(GameSceneTest, TenMinutesOfWeavingOnAnOpenRoad) {
     const size_t third = objects.size() / 3;
     EXPECT_EQ(*std::max_element(objects.begin() + 2 * third, objects.end()),
               *std::max_element(objects.begin() + third, objects.begin() + 2 * third));
+}
+
+TEST_F(GameSceneTest, ACameraThrownInACrashLandsOnTheRoadAndStays) {
+    Start(std::nullopt, std::nullopt);
+    engine::GameObject::Find("PoolManager")->GetComponent<CarPoolManager>()->obstacles.clear();
+    rider->accelerBtnPressed = true;
+    runtime.RunFrames(10 * 60, kFrame);
+    rider->GetComponent<CheckDeathReservCollider>()->ThrowCameraInCrash();
+    rider->Die();
+    // It bounces, slides on down the road and comes to rest there, never below it.
+    const engine::Transform& camera = rider->CameraObject->transform();
+    float lowest = camera.position().y;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        runtime.RunFrame(kFrame);
+        lowest = std::min(lowest, camera.position().y);
+    }
+    EXPECT_GT(lowest, 0.0f);
+    EXPECT_LT(camera.position().y, 0.5f);
+    EXPECT_LT(glm::length(rider->CameraObject->GetComponent<engine::Rigidbody>()->velocity()),
+              0.1f);
 }
 
 TEST_F(GameSceneTest, TimeTrialWithoutItsControllerStillRides) {
