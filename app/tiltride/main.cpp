@@ -16,6 +16,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/autopilot/AutopilotDirector.h"
 #include "game/autopilot/AutopilotLog.h"
+#include "game/core/SettingsKeys.h"
 #include "game/menu/GameScene.h"
 #include "game/menu/RideChoices.h"
 
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     engine::SettingsStore::SetCurrent(store.get());
     if (!game::ApplyRideChoices(options.mode, options.location, options.bike, error))
         return Fail(error, 2);
+    // The program starts a fresh ride, as the menu's start button would: a crashed ride's
+    // totals left in the store are not carried into it.
+    game::keys::ResetRideCounters();
     engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());
 
     const auto wallStart = std::chrono::steady_clock::now();

@@ -40,11 +40,7 @@ void AutopilotDirector::Forget(const Autopilot& autopilot) {
 }
 
 void AutopilotDirector::RestartRide() {
-    keys::CurScore.Set(0);
-    keys::Distance.Set(0.0f);
-    keys::OppositeDirTime.Set(0.0f);
-    keys::CloseOvertakes.Set(0);
-    keys::PolicePursuitTime.Set(0.0f);
+    keys::ResetRideCounters();  // a new ride, not a continue of the crashed one
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
 }
 

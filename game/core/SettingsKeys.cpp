@@ -2,6 +2,14 @@
 
 namespace game::keys {
 
+void ResetRideCounters() {
+    CurScore.Set(0);
+    Distance.Set(0.0f);
+    OppositeDirTime.Set(0.0f);
+    CloseOvertakes.Set(0);
+    PolicePursuitTime.Set(0.0f);
+}
+
 IntKey StoreItemBoughtKey(int objectId) {
     return IntKey{std::to_string(objectId) + "isBought"};
 }

@@ -37,6 +37,8 @@ inline const FloatKey Distance{"Distance"};
 inline const FloatKey OppositeDirTime{"OppositeDirTime"};      ///< seconds in the oncoming lanes
 inline const FloatKey PolicePursuitTime{"PolicePursuitTime"};  ///< seconds under pursuit
 inline const IntKey CloseOvertakes{"CloseOvertakes"};          ///< raised by one per close pass
+/// Zeroes the five ride counters, as a fresh ride's start does.
+void ResetRideCounters();
 
 // Money, ownership and unlocking.
 inline const IntKey TotalMoney{"TotalMoney"};  ///< menu writes 3500 on first run

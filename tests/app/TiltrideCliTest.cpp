@@ -120,6 +120,25 @@ TEST_F(TiltrideCli, ReportAndTraceDescribeTheRun) {
     EXPECT_EQ(lines, 12);
 }
 
+TEST_F(TiltrideCli, EachRunStartsAFreshRideNotTheLastCrashedOne) {
+    // Throttle, then hard left into the wall: the ride ends there and leaves its totals in
+    // the store, as the game-over screen expects them.
+    Write("wall.jsonl", R"({"t": 0.1, "key": "Up", "down": true})"
+                        "\n"
+                        R"({"t": 8, "key": "Left", "down": true})"
+                        "\n");
+    const std::string trace = " --trace " + Path("trace.jsonl") + " --trace-every 60";
+    ASSERT_EQ(RunTiltride(Headless() + " --seconds 12 --script " + Path("wall.jsonl")).exitCode, 0);
+    const Outcome again = RunTiltride(Headless() + " --seconds 2" + trace);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    std::ifstream lines(Path("trace.jsonl"));
+    std::string first;
+    ASSERT_TRUE(std::getline(lines, first));
+    const nlohmann::json score = nlohmann::json::parse(first)["PlayerScoreUGUI"];
+    EXPECT_EQ(score["CurrentPlayerScore"], 0);
+    EXPECT_LT(score["Distance"].get<double>(), 100.0);
+}
+
 TEST_F(TiltrideCli, CorruptStoreIsKeptAsideAndReported) {
     fs::create_directories(Path("data"));
     Write("data/settings.db", "this is not a database, it is a shopping list");
