@@ -35,6 +35,16 @@ struct Font::Face {
     float heightUnits = 1.0f;  ///< ascent - descent
     /// Advances of the first 256 code points in font units, the text the game mostly shows.
     std::array<float, 256> latinAdvance{};
+    /// Kerning between printable ASCII characters in font units, row by first character:
+    /// the HUD measures its numbers every frame, and the font's own kerning lookup is slow.
+    std::vector<float> asciiKerning;
+
+    static constexpr char32_t kFirstAscii = 0x20;
+    static constexpr char32_t kAsciiCount = 0x7F - kFirstAscii;
+    static bool IsAscii(char32_t cp) { return cp >= kFirstAscii && cp < kFirstAscii + kAsciiCount; }
+    float& Kerning(char32_t cp, char32_t next) {
+        return asciiKerning[(cp - kFirstAscii) * kAsciiCount + (next - kFirstAscii)];
+    }
 };
 
 const Font& Font::Get(bool bold) {
@@ -62,6 +72,13 @@ Font::Font(const std::string& path) {
         stbtt_GetCodepointHMetrics(&face->info, c, &advance, &bearing);
         face->latinAdvance[static_cast<size_t>(c)] = static_cast<float>(advance);
     }
+    face->asciiKerning.resize(Face::kAsciiCount * Face::kAsciiCount);
+    for (char32_t cp = Face::kFirstAscii; Face::IsAscii(cp); ++cp) {
+        for (char32_t next = Face::kFirstAscii; Face::IsAscii(next); ++next) {
+            face->Kerning(cp, next) = static_cast<float>(stbtt_GetCodepointKernAdvance(
+                &face->info, static_cast<int>(cp), static_cast<int>(next)));
+        }
+    }
     face_ = std::move(face);
 }
 
@@ -85,7 +102,9 @@ float Font::Advance(char32_t cp, char32_t next, float size) const {
         stbtt_GetCodepointHMetrics(&face_->info, static_cast<int>(cp), &advance, &bearing);
         units = static_cast<float>(advance);
     }
-    if (next != 0)
+    if (Face::IsAscii(cp) && Face::IsAscii(next))
+        units += face_->Kerning(cp, next);
+    else if (next != 0)
         units += static_cast<float>(stbtt_GetCodepointKernAdvance(
             &face_->info, static_cast<int>(cp), static_cast<int>(next)));
     return units * size / face_->heightUnits;
