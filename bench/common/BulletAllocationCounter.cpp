@@ -1,42 +1,26 @@
 #include "bench/common/BulletAllocationCounter.h"
 
-#include <cstdlib>
-
-#include <LinearMath/btAlignedAllocator.h>
-
 #include "bench/common/AllocationCounter.h"
+#include "engine/physics/BulletBlockPool.h"
 
 namespace bench {
 namespace {
 bool gArmed = false;
 std::size_t gNewCallsAtArm = 0;
 std::size_t gNewCallsAtDisarm = 0;
-long long gBulletAllocations = 0;
-
-void* BulletAlloc(std::size_t size) {
-    if (gArmed) ++gBulletAllocations;
-    return std::malloc(size);
-}
-
-void BulletFree(void* block) {
-    std::free(block);
-}
-
-// Before any world exists: Bullet's blocks must all come from one allocator.
-[[maybe_unused]] const bool gBulletHooked = [] {
-    btAlignedAllocSetCustom(&BulletAlloc, &BulletFree);
-    return true;
-}();
+std::size_t gBulletBlocksAtArm = 0;
+std::size_t gBulletBlocksAtDisarm = 0;
 }  // namespace
 
 void AllocationCounter::Arm() {
     gNewCallsAtArm = benchsupport::AllocationCount();
-    gBulletAllocations = 0;
+    gBulletBlocksAtArm = engine::bullet::HeapBlocksTaken();
     gArmed = true;
 }
 
 void AllocationCounter::Disarm() {
     gNewCallsAtDisarm = benchsupport::AllocationCount();
+    gBulletBlocksAtDisarm = engine::bullet::HeapBlocksTaken();
     gArmed = false;
 }
 
@@ -46,7 +30,8 @@ long long AllocationCounter::newCalls() {
 }
 
 long long AllocationCounter::bulletAllocations() {
-    return gBulletAllocations;
+    const std::size_t end = gArmed ? engine::bullet::HeapBlocksTaken() : gBulletBlocksAtDisarm;
+    return static_cast<long long>(end - gBulletBlocksAtArm);
 }
 
 }  // namespace bench

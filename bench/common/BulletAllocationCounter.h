@@ -1,6 +1,6 @@
 #pragma once
 // Counts heap allocations while armed: every global operator new (bench/common), and every block
-// Bullet takes through its own allocator (which bypasses operator new).
+// taken from the heap for Bullet (which bypasses operator new; see BulletBlockPool.h).
 
 namespace bench {
 

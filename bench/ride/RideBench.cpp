@@ -1,7 +1,7 @@
 // The ride headless, as soak runs ride it: the game scene with traffic, ridden by the
 // autopilot (restarting after a crash), after a minute of warm-up. Reports simulated seconds per
 // wall second (goal: 200× real time on one core), heap allocations per frame once running (goal:
-// none; ours through operator new and Bullet's through its own allocator, counted apart) and the
+// none; ours through operator new and the heap blocks taken for Bullet, counted apart) and the
 // peak memory of the process (goal: under 100 MB).
 
 #include <benchmark/benchmark.h>

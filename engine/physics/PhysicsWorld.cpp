@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BulletBlockPool.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsDispatcher.h"
@@ -25,6 +26,11 @@ constexpr std::size_t kExpectedBodies = 128;
 // quarter fewer instructions per step in the ride benchmark).
 constexpr btScalar kBroadphasePrediction = 0.5f;
 
+std::unique_ptr<btCollisionConfiguration> MakeConfiguration() {
+    bullet::UseBlockPool();  // before Bullet's first block
+    return std::make_unique<btDefaultCollisionConfiguration>();
+}
+
 std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     broadphase->m_prediction = kBroadphasePrediction;
@@ -36,7 +42,7 @@ std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
 using bullet::ToBullet;
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(MakeConfiguration()),
       dispatcher_(std::make_unique<PhysicsDispatcher>(configuration_.get())),
       broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -1,0 +1,24 @@
+#pragma once
+// Bullet's memory on free lists. Bullet takes a block from the heap for every broadphase
+// proxy and tree node it makes and gives it back when the object leaves the world, so each
+// pooled car that comes back onto the road cost a handful of heap allocations. With the
+// pool, a freed block waits on the list of its size for the next one of that size, and once
+// a ride has warmed up Bullet takes nothing more from the heap. Blocks are never handed back
+// to the heap: the pool holds what Bullet held at its busiest.
+//
+// Installed by the first PhysicsWorld, before any Bullet object exists: a block must go back
+// to the allocator it came from. Builds with AddressSanitizer leave Bullet on the heap, so
+// that the sanitizer keeps seeing its blocks come and go.
+
+#include <cstddef>
+
+namespace engine::bullet {
+
+/// Routes Bullet's allocations through the pool; later calls change nothing.
+void UseBlockPool();
+/// Whether blocks go back on the free lists: not in builds with AddressSanitizer.
+bool BlockPoolRecycles();
+/// Blocks the pool (or Bullet, without the pool) has taken from the heap in this program.
+std::size_t HeapBlocksTaken();
+
+}  // namespace engine::bullet
