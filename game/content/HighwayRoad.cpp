@@ -34,6 +34,7 @@ constexpr int kReflectorEveryPosts = 6;
 constexpr std::array<float, 2> kSides{-1.0f, 1.0f};  ///< right (negative x), left
 constexpr float kTriggerHeight = 6.0f;
 constexpr float kGroundDepth = 1.0f;  ///< of the ground's collider, its top level with the road
+constexpr float kGroundPastBarrier = 450.0f;  ///< as far as the verges and fields reach
 
 int Rows(float length) {
     return std::max(1, static_cast<int>(std::lround(length / kRowLength)));
@@ -149,13 +150,14 @@ RoadStretch BuildRoadStretch(engine::Transform& root, const RoadStretchArt& art)
         AddModel(vergeNames[side], root, art.verges[side]);
     }
 
-    // Under the asphalt from wall to wall, for a thrown crash camera to land on.
+    // Under the road and the fields either side, for a thrown crash camera to land on: one
+    // thrown from a bike leaning into a barrier flies out over it.
     engine::GameObject* ground = AddPivot(
         "Ground", root,
         {(faces[0] + faces[1]) * 0.5f, -kGroundDepth * 0.5f, art.fromZ - art.length * 0.5f});
     ground->layer = crash_layers::Ground;
     ground->AddComponent<engine::BoxCollider>()->SetSize(
-        {faces[1] - faces[0], kGroundDepth, art.length});
+        {faces[1] - faces[0] + 2.0f * kGroundPastBarrier, kGroundDepth, art.length});
 
     stretch.road = AddPivot("Road", root);
     stretch.road->tag = "Road";

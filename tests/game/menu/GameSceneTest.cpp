@@ -27,7 +27,6 @@
 #include "game/core/SettingsKeys.h"
 #include "game/menu/GameScene.h"
 #include "game/menu/RideChoices.h"
-#include "game/ride/CheckDeathReservCollider.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarPoolManager.h"
 
@@ -143,14 +142,21 @@ TEST_F(GameSceneTest, TenMinutesOfWeavingOnAnOpenRoad) {
               *std::max_element(objects.begin() + third, objects.begin() + 2 * third));
 }
 
-TEST_F(GameSceneTest, ACameraThrownInACrashLandsOnTheRoadAndStays) {
+TEST_F(GameSceneTest, ACameraThrownInAWallCrashComesToRestOnTheGround) {
     Start(std::nullopt, std::nullopt);
     engine::GameObject::Find("PoolManager")->GetComponent<CarPoolManager>()->obstacles.clear();
-    rider->accelerBtnPressed = true;
-    runtime.RunFrames(10 * 60, kFrame);
-    rider->GetComponent<CheckDeathReservCollider>()->ThrowCameraInCrash();
-    rider->Die();
-    // It bounces, slides on down the road and comes to rest there, never below it.
+    // Throttle, then hard left into the barrier: the bike leans into it and the camera is
+    // thrown out over it.
+    const engine::InputScript script = engine::InputScript::Parse(
+        "{\"t\": 0.1, \"key\": \"Up\", \"down\": true}\n"
+        "{\"t\": 8, \"key\": \"Left\", \"down\": true}\n");
+    ASSERT_TRUE(script.ok()) << script.error();
+    input->PlayScript(script);
+    runtime.RunFrames(12 * 60, kFrame);
+    ASSERT_EQ(rider->CurrentGameState, GameState::Dead);
+    ASSERT_EQ(rider->crashCause, CrashCause::WallScrape);
+
+    // It bounces and slides on and comes to rest, never below the ground.
     const engine::Transform& camera = rider->CameraObject->transform();
     float lowest = camera.position().y;
     for (int frame = 0; frame < 12 * 60; ++frame) {
