@@ -2,10 +2,7 @@
 // buffers and strings. Counted with a replaced global operator new.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,34 +17,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// AddressSanitizer brings its own allocator, which the GL driver's libraries also use;
-// counting is left to the plain builds there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCounting = false;
-#else
-constexpr bool kCounting = true;
-
-// The replacements pair malloc with free themselves; GCC cannot see that across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
+#include "tests/support/AllocationCounting.h"
 
 namespace engine::render {
 namespace {
@@ -90,19 +60,18 @@ void BuildBusyScene() {
 
 // A headless renderer plans a frame only when asked: plannedBy asks after every frame.
 long AllocationsOverFrames(Engine& engine, int frames, NullRenderer* plannedBy = nullptr) {
-    gAllocations = 0;
-    gCounting = true;
+    testsupport::StartCountingAllocations();
     for (int i = 0; i < frames; ++i) {
         Shader::SetGlobalVector("_QOffset", {0.01f * static_cast<float>(i), 0, 0, 0});
         engine.RunFrame(1.0f / 60.0f);
         if (plannedBy) (void)plannedBy->lastFrame();
     }
-    gCounting = false;
-    return gAllocations;
+    return testsupport::StopCountingAllocations();
 }
 
 TEST(SteadyFrame, HeadlessFramesAllocateNothing) {
-    if (!kCounting) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    if (!testsupport::CountsAllocations())
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     Engine engine;
     auto renderer = std::make_unique<NullRenderer>();
     NullRenderer* null = renderer.get();
@@ -114,7 +83,8 @@ TEST(SteadyFrame, HeadlessFramesAllocateNothing) {
 }
 
 TEST(SteadyFrame, GlRendererFramesAllocateNothing) {
-    if (!kCounting) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    if (!testsupport::CountsAllocations())
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     Engine engine;
     RenderOptions options;
     options.width = 320;

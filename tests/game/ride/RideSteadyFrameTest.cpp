@@ -2,10 +2,6 @@
 // wheelie, a tunnel and a drift with its smoke. Counted with a replaced global operator new.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "RiderScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioReverbZone.h"
@@ -17,38 +13,14 @@
 #include "game/ride/PlayerControls.h"
 #include "game/ride/TonnelTriggerController.h"
 #include "game/traffic/CarsObstaclesMovement.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The sanitizer keeps its own books of every allocation; the count is taken without it.
-#ifndef __SANITIZE_ADDRESS__
-#define COUNTS_ALLOCATIONS 1
-// The replacements pair malloc with free themselves; GCC cannot see that across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
+#include "tests/support/AllocationCounting.h"
 
 namespace game {
 namespace {
 
 TEST(RideSteadyFrameTest, BumpsPushesAndScrapesAllocateNothing) {
-#ifndef COUNTS_ALLOCATIONS
-    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
-#endif
+    if (!testsupport::CountsAllocations())
+        GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     RiderScene scene;
     CheckDeathReservCollider& crash = scene.AddCrashParts();
     PlayerControls& rider = *scene.rider;
@@ -73,11 +45,9 @@ TEST(RideSteadyFrameTest, BumpsPushesAndScrapesAllocateNothing) {
     const int bumps = car->GetComponent<CarsObstaclesMovement>()->numOfCollisions;
     const int knocks = scene.audio->PlayCount(*crash.impactToObstacleSound);
 
-    gAllocations = 0;
-    gCounting = true;
+    testsupport::StartCountingAllocations();
     lap();
-    gCounting = false;
-    EXPECT_EQ(gAllocations, 0);
+    EXPECT_EQ(testsupport::StopCountingAllocations(), 0);
     EXPECT_FALSE(rider.dead);
     // The lap did bump the car and hit the wall.
     EXPECT_EQ(car->GetComponent<CarsObstaclesMovement>()->numOfCollisions, bumps + 1);
@@ -85,9 +55,8 @@ TEST(RideSteadyFrameTest, BumpsPushesAndScrapesAllocateNothing) {
 }
 
 TEST(RideSteadyFrameTest, AWheelieATunnelAndADriftAllocateNothing) {
-#ifndef COUNTS_ALLOCATIONS
-    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
-#endif
+    if (!testsupport::CountsAllocations())
+        GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     RiderScene scene;
     scene.AddCrashParts();
     PlayerControls& rider = *scene.rider;
@@ -123,11 +92,9 @@ TEST(RideSteadyFrameTest, AWheelieATunnelAndADriftAllocateNothing) {
     ASSERT_EQ(scene.audio->PlayCount(*rider.rearDownSound), 1);
     const int lifts = scene.audio->PlayCount(*rider.rearUpSound);
 
-    gAllocations = 0;
-    gCounting = true;
+    testsupport::StartCountingAllocations();
     lap();
-    gCounting = false;
-    EXPECT_EQ(gAllocations, 0);
+    EXPECT_EQ(testsupport::StopCountingAllocations(), 0);
     EXPECT_FALSE(rider.dead);
     EXPECT_EQ(scene.audio->PlayCount(*rider.rearUpSound), lifts + 1);
 }
