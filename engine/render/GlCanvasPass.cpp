@@ -12,7 +12,6 @@
 namespace engine::render {
 namespace {
 
-constexpr int kFloatsPerVertex = 9;
 constexpr float kImageMode = 0.0f;
 constexpr float kTextMode = 1.0f;
 
@@ -68,9 +67,6 @@ float AlignFraction(TextAlign align) {
 }  // namespace
 
 GlCanvasPass::~GlCanvasPass() {
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
     glDeleteTextures(1, &whiteTexture_);
 }
 
@@ -80,22 +76,7 @@ bool GlCanvasPass::Init() {
     glUseProgram(program_.id());
     glUniform1i(program_.Uniform("uTexture"), 0);
 
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    constexpr GLsizei stride = kFloatsPerVertex * sizeof(float);
-    const int sizes[] = {2, 2, 4, 1};
-    size_t offset = 0;
-    for (GLuint attribute = 0; attribute < 4; ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<size_t>(sizes[attribute]);
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBindVertexArray(0);
+    quads_.Init({2, 2, 4, 1});  // position, uv, colour, mode
 
     const std::uint32_t white = 0xffffffffu;
     glGenTextures(1, &whiteTexture_);
@@ -118,8 +99,8 @@ void GlCanvasPass::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4
                                  {max.x, max.y, uv.z, uv.w},
                                  {min.x, max.y, uv.x, uv.w}};
     for (const auto& c : corners) {
-        vertices_.insert(vertices_.end(),
-                         {c[0], c[1], c[2], c[3], color.r, color.g, color.b, color.a, mode});
+        quads_.vertices().insert(quads_.vertices().end(), {c[0], c[1], c[2], c[3], color.r, color.g,
+                                                           color.b, color.a, mode});
     }
 }
 
@@ -130,31 +111,10 @@ void GlCanvasPass::UseTexture(unsigned texture) {
 }
 
 void GlCanvasPass::Flush() {
-    const size_t quads = vertices_.size() / (4 * kFloatsPerVertex);
-    if (quads == 0) return;
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    if (quads > quadCapacity_) {
-        quadCapacity_ = std::max(quads, std::max<size_t>(quadCapacity_ * 2, 256));
-        std::vector<std::uint32_t> indices;
-        indices.reserve(quadCapacity_ * 6);
-        for (std::uint32_t q = 0; q < quadCapacity_; ++q) {
-            const std::uint32_t b = q * 4;
-            indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                     indices.data(), GL_STATIC_DRAW);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(quadCapacity_ * 4 * kFloatsPerVertex * sizeof(float)),
-                     nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
-                    vertices_.data());
+    if (quads_.empty()) return;
+    quads_.Upload();
     glBindTexture(GL_TEXTURE_2D, boundTexture_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
-    vertices_.clear();
+    quads_.DrawAndClear();
 }
 
 void GlCanvasPass::Draw(const Canvas& canvas) {

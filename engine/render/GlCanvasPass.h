@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlQuadBatch.h"
 #include "engine/render/GlTexture.h"
 
 namespace engine::render {
@@ -32,9 +33,8 @@ class GlCanvasPass {
     void Flush();
 
     GlProgram program_;
-    unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, whiteTexture_ = 0;
-    size_t quadCapacity_ = 0;
-    std::vector<float> vertices_;
+    GlQuadBatch quads_;
+    unsigned whiteTexture_ = 0;
     unsigned boundTexture_ = 0;
     std::array<GlTexture, 2> atlasTextures_;  ///< regular, bold
     int virtualSize_ = -1;

@@ -18,7 +18,6 @@
 namespace engine::render {
 namespace {
 
-constexpr int kFloatsPerVertex = 9;
 constexpr float kFlareFadePerSecond = 8.0f;  ///< a flare comes and goes in an eighth of a second
 
 constexpr const char* kVertex = R"(
@@ -69,9 +68,6 @@ void main() {
 
 GlSpritePass::~GlSpritePass() {
     for (const FlareProbe& probe : probes_) glDeleteQueries(1, &probe.query);
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
 }
 
 bool GlSpritePass::Init() {
@@ -81,67 +77,30 @@ bool GlSpritePass::Init() {
     dist_ = program_.Uniform("_Dist");
     fogColor_ = program_.Uniform("uFogColor");
     fogRange_ = program_.Uniform("uFogRange");
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    constexpr GLsizei stride = kFloatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(5 * sizeof(float)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBindVertexArray(0);
+    sprites_.Init({3, 2, 4});  // position, corner, colour
     return true;
 }
 
 void GlSpritePass::AddSprite(glm::vec3 center, glm::vec2 halfSize, glm::vec4 color) {
     constexpr float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (const auto& c : corners) {
-        vertices_.insert(vertices_.end(),
-                         {center.x + c[0] * halfSize.x, center.y + c[1] * halfSize.y, center.z,
-                          c[0], c[1], color.r, color.g, color.b, color.a});
+        sprites_.vertices().insert(sprites_.vertices().end(),
+                                   {center.x + c[0] * halfSize.x, center.y + c[1] * halfSize.y,
+                                    center.z, c[0], c[1], color.r, color.g, color.b, color.a});
     }
 }
 
 void GlSpritePass::Flush(const glm::mat4& projection, const Bend& bend, glm::vec3 fogColor,
                          glm::vec2 fogRange) {
-    const size_t sprites = vertices_.size() / (4 * kFloatsPerVertex);
-    if (sprites == 0) return;
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    if (sprites > spriteCapacity_) {
-        spriteCapacity_ = std::max(sprites, spriteCapacity_ * 2);
-        std::vector<std::uint32_t> indices;
-        indices.reserve(spriteCapacity_ * 6);
-        for (std::uint32_t s = 0; s < spriteCapacity_; ++s) {
-            const std::uint32_t b = s * 4;
-            indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                     indices.data(), GL_STATIC_DRAW);
-        glBufferData(
-            GL_ARRAY_BUFFER,
-            static_cast<GLsizeiptr>(spriteCapacity_ * 4 * kFloatsPerVertex * sizeof(float)),
-            nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
-                    vertices_.data());
+    if (sprites_.empty()) return;
+    sprites_.Upload();
     glUseProgram(program_.id());
     glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
     glUniform4fv(qOffset_, 1, glm::value_ptr(bend.qOffset));
     glUniform1f(dist_, bend.dist);
     glUniform3fv(fogColor_, 1, glm::value_ptr(fogColor));
     glUniform2fv(fogRange_, 1, glm::value_ptr(fogRange));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sprites * 6), GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
-    vertices_.clear();
+    sprites_.DrawAndClear();
 }
 
 void GlSpritePass::DrawParticles(const FramePlan& plan, const ViewPlan& view) {
@@ -235,7 +194,7 @@ void GlSpritePass::DrawFlares(const FramePlan& plan, const ViewPlan& view) {
         AddSprite(glm::vec3(ndc, 0.0f), glm::vec2(half / aspect, half),
                   glm::vec4(flare->color, strength));
     }
-    if (vertices_.empty()) return;
+    if (sprites_.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);

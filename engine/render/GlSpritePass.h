@@ -14,6 +14,7 @@
 
 #include "engine/render/FramePlan.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlQuadBatch.h"
 
 namespace engine::render {
 
@@ -50,9 +51,7 @@ class GlSpritePass {
                glm::vec2 fogRange);
 
     GlProgram program_;
-    unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    size_t spriteCapacity_ = 0;
-    std::vector<float> vertices_;
+    GlQuadBatch sprites_;
     std::vector<FlareProbe> probes_;
     int projection_ = -1, qOffset_ = -1, dist_ = -1, fogColor_ = -1, fogRange_ = -1;
 };
