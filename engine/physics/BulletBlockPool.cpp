@@ -108,32 +108,17 @@ void Free(void* block) {
     gFree[header.sizeClass] = freed;
 }
 
-// Without the pool Bullet still goes through here, so that its heap blocks are counted.
-void* CountedAllocate(std::size_t size, int alignment) {
-    ++gHeapBlocks;
-    const auto align = static_cast<std::size_t>(alignment > 0 ? alignment : 1);
-    const std::size_t strict = align < kAlignment ? kAlignment : align;
-    return std::aligned_alloc(strict, (size + strict - 1) / strict * strict);
-}
-
-void CountedFree(void* block) {
-    std::free(block);
-}
-
 }  // namespace
 
 void UseBlockPool() {
     static const bool installed = [] {
-        if (kPooled)
-            btAlignedAllocSetCustomAligned(&Allocate, &Free);
-        else
-            btAlignedAllocSetCustomAligned(&CountedAllocate, &CountedFree);
-        return true;
+        if (kPooled) btAlignedAllocSetCustomAligned(&Allocate, &Free);
+        return kPooled;
     }();
     (void)installed;
 }
 
-bool BlockPoolRecycles() {
+bool BlockPoolInUse() {
     return kPooled;
 }
 

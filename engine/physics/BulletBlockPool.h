@@ -16,9 +16,9 @@ namespace engine::bullet {
 
 /// Routes Bullet's allocations through the pool; later calls change nothing.
 void UseBlockPool();
-/// Whether blocks go back on the free lists: not in builds with AddressSanitizer.
-bool BlockPoolRecycles();
-/// Blocks the pool (or Bullet, without the pool) has taken from the heap in this program.
+/// Whether Bullet allocates through the pool: not in builds with AddressSanitizer.
+bool BlockPoolInUse();
+/// Blocks the pool has taken from the heap in this program; 0 without the pool.
 std::size_t HeapBlocksTaken();
 
 }  // namespace engine::bullet

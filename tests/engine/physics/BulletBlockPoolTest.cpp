@@ -14,7 +14,7 @@ namespace physics_test {
 namespace {
 
 TEST(BulletBlockPool, BlocksGivenBackServeTheNextOfTheirSize) {
-    if (!engine::bullet::BlockPoolRecycles())
+    if (!engine::bullet::BlockPoolInUse())
         GTEST_SKIP() << "Bullet stays on the heap under AddressSanitizer";
     engine::bullet::UseBlockPool();
     const std::vector<std::size_t> sizes = {1, 16, 40, 200, 1024, 1500, 70000};
