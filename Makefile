@@ -3,6 +3,8 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 
@@ -12,15 +14,23 @@ PACKAGES := g++ make cmake ninja-build pkg-config clang-format \
 	libstb-dev fonts-dejavu-core nlohmann-json3-dev libcli11-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	xvfb xauth libgl1-mesa-dri libglx-mesa0 sox
+# The fuzzers' compiler and libFuzzer runtime, installed only by `make fuzz`.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-asan bench format clean
+.PHONY: all deps fuzz-deps install-packages configure build run test test-asan bench fuzz format clean
 
 all: build
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
+	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
+
+fuzz-deps: deps
+	@$(MAKE) --no-print-directory install-packages WANTED="$(FUZZ_PACKAGES)"
+
+install-packages:
+	@missing=$$(for p in $(WANTED); do \
 		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -59,8 +69,16 @@ bench: build
 		if [ "$$(basename $$b)" = bench_render ]; then xvfb-run -a -s "-screen 0 1280x720x24" $$b; else $$b; fi; \
 	done
 
+# Each libFuzzer harness in fuzz/ for FUZZ_SECONDS, under AddressSanitizer and UBSan.
+fuzz: fuzz-deps
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILTRIDE_FUZZ=ON -DTILTRIDE_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
+		fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
