@@ -1,6 +1,7 @@
 #pragma once
-// The names of the game modes, locations and motorbikes as the selection keys store them;
-// every component compares against these exact strings.
+// The names the game's parts meet by: modes, locations and motorbikes as the selection keys
+// store them, and the object names and tags components find each other by. Every component
+// compares against these exact strings.
 
 #include <array>
 #include <string_view>
@@ -26,6 +27,28 @@ inline constexpr std::string_view BMW1100R = "BMW1100R";
 inline constexpr std::string_view YamahaYZF750R = "YamahaYZF750R";
 inline constexpr std::string_view HarleyDavidsonNR = "HarleyDavidsonNR";
 }  // namespace motorbike
+
+/// Scene objects that components find by name.
+namespace object_name {
+inline constexpr std::string_view Player = "Player";                 ///< the rider
+inline constexpr std::string_view GuiController = "GUI_CONTROLLER";  ///< the in-game HUD
+inline constexpr std::string_view GuiManager = "GUIManager";         ///< the in-game manager
+inline constexpr std::string_view PoolManager = "PoolManager";       ///< the traffic pool
+inline constexpr std::string_view PoliceCar = "Car_Police";
+inline constexpr std::string_view TimeTrialController = "TimeTrialController";
+inline constexpr std::string_view MainMenuController = "MainMenuController";
+}  // namespace object_name
+
+/// Tags that components find objects by or compare against.
+namespace tag {
+inline constexpr std::string_view Player = "Player";
+inline constexpr std::string_view Car = "Car";
+inline constexpr std::string_view Border = "Border";            ///< the road's border walls
+inline constexpr std::string_view Road = "Road";                ///< the road's reference point
+inline constexpr std::string_view GameManager = "GameManager";  ///< the road world generator
+inline constexpr std::string_view PoolManager = "PoolManager";  ///< the shared prop pools
+inline constexpr std::string_view MainCamera = "MainCamera";
+}  // namespace tag
 
 /// The modes in index order: the position of a name is its mode index.
 inline constexpr std::array<std::string_view, 4> kModeNames{

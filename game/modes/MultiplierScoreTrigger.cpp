@@ -8,7 +8,7 @@
 #include "engine/ui/Panel.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 #include "game/modes/PlayerScoreUGUI.h"
 #include "game/ride/PlayerControls.h"
 

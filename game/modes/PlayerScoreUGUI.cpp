@@ -8,8 +8,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
+#include "game/hud/GameUIController.h"
 #include "game/modes/FixedText.h"
-#include "game/modes/GameUIController.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {

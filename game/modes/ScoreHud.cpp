@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 
 namespace game {
 namespace {

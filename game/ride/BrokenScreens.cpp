@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,5 @@
 #include "game/ride/CheckDeathReservCollider.h"
 
-#include <string_view>
-
 #include <glm/geometric.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -10,17 +8,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 #include "game/ride/CrashLayers.h"
 #include "game/ride/PlayerControls.h"
-#include "game/traffic/CarsObstaclesMovement.h"
 
 namespace game {
 
 namespace {
-
-/// Bumping the police car does not count against it.
-constexpr std::string_view kPoliceCarName = "Car_Police";
 
 bool IsCarBody(const engine::Collision& collision) {
     return collision.gameObject->layer == crash_layers::TrafficCar &&
@@ -60,7 +54,7 @@ void CheckDeathReservCollider::OnCollisionEnter(const engine::Collision& collisi
         insideCar = true;
         curCollission = collision.collider;
         if (playerControls->speed <= kCarBumpSpeedFactor * playerControls->minSpeed)
-            BumpIntoCar(collision);
+            BumpIntoCar();
         else if (playerControls->CurrentGameState != GameState::Dead)
             CrashIntoCar(collision);
     } else if (collision.gameObject->layer == crash_layers::Roadside) {
@@ -90,12 +84,8 @@ void CheckDeathReservCollider::ResetCarWasTouchedEvent() {
     playerControls->carWasTouched = false;
 }
 
-void CheckDeathReservCollider::BumpIntoCar(const engine::Collision& collision) {
+void CheckDeathReservCollider::BumpIntoCar() {
     playerControls->carWasTouched = true;
-    if (collision.gameObject->name != kPoliceCarName) {
-        if (auto* car = collision.gameObject->GetComponentInParent<CarsObstaclesMovement>())
-            ++car->numOfCollisions;
-    }
     Invoke(&CheckDeathReservCollider::ResetCarWasTouchedEvent, kBumpSlowdown);
     audioSource->PlayOneShot(impactToObstacleSound);
 }

@@ -2,7 +2,7 @@
 // The rider's solid contacts with traffic cars and road-side objects. It sits on the rider's
 // object, next to the rider's solid collider, whose contacts it hears.
 //   A car touched at up to three times the minimum speed is a bump: the rider slows for a
-//   second, the car counts it (the police car does not), and the rider is pushed out of the
+//   second (the car counts the bump itself), and the rider is pushed out of the
 //   car sideways after the frame's updates unless the car is right ahead.
 //   A car touched faster ends the ride: crunch, broken screen, music off, the car stops
 //   taking part in the physics and the camera is thrown.
@@ -67,7 +67,7 @@ class CheckDeathReservCollider : public engine::Component {
     void ThrowCameraInCrash();
 
   private:
-    void BumpIntoCar(const engine::Collision& collision);
+    void BumpIntoCar();
     void CrashIntoCar(const engine::Collision& collision);
     void ScrapeWall();
     void ShowCrashScreen();

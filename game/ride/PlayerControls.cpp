@@ -12,7 +12,7 @@
 #include "engine/render/Projector.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 
 namespace game {
 
@@ -36,8 +36,7 @@ void PlayerControls::Start() {
     curMotorbikeName = keys::MotorbikeName.GetOr(std::string(motorbike::YamahaYZF750R));
     tempMaxSpeed = m_Topspeed;
     frontLight->SetEnabled(false);
-    if (speedoLight)
-        speedoLight->SetEnabled(false);
+    if (speedoLight) speedoLight->SetEnabled(false);
     // The lamp glass gets its own copy now, so that glowing in a tunnel allocates nothing.
     bikeWheelRenderer->materials();
 }

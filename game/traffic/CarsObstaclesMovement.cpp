@@ -7,6 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "game/core/GameNames.h"
+#include "game/ride/CheckDeathReservCollider.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarFrontCollTriger.h"
 #include "game/traffic/EnvirCollTrigForTurns.h"
@@ -53,6 +56,13 @@ engine::Routine CarsObstaclesMovement::FindRiderThenLane() {
     typeOfGameMode = CurrentTrafficMode();
     co_await engine::Wait{2.0f};
     GetCurLane();
+}
+
+void CarsObstaclesMovement::OnCollisionEnter(const engine::Collision& collision) {
+    const auto* rider = collision.gameObject->GetComponent<PlayerControls>();
+    if (!rider || gameObject().name == object_name::PoliceCar) return;
+    if (rider->speed <= CheckDeathReservCollider::kCarBumpSpeedFactor * rider->minSpeed)
+        ++numOfCollisions;
 }
 
 void CarsObstaclesMovement::Update() {

@@ -23,6 +23,7 @@
 namespace engine {
 class Collider;
 class GameObject;
+struct Collision;
 class Transform;
 }  // namespace engine
 
@@ -70,7 +71,7 @@ class CarsObstaclesMovement : public engine::Component {
     engine::Collider* myCollider = nullptr;   ///< the solid body collider (layer 20)
     engine::GameObject* carSkin = nullptr;    ///< the visible body
     engine::Transform* bikeSkin_T = nullptr;  ///< the rider's bike model, found at start
-    int numOfCollisions = 0;                  ///< slow bumps by the rider, counted by the rider
+    int numOfCollisions = 0;                  ///< slow bumps by the rider (not on the police car)
     engine::Transform* tempT = nullptr;    ///< look-at point of the body, local (0, 0, 200) at rest
     float curVel = 0.0f;                   ///< rate carried by the speed smoothing
     float lightsBlickDelay = 0.35f;        ///< headlight flash period (s)
@@ -102,6 +103,9 @@ class CarsObstaclesMovement : public engine::Component {
     void FixedUpdate() override;
     /// Back to the template's state: lights off, flags and trigger lists cleared.
     void OnDisable() override;
+    /// Counts a bump by the rider's bike at up to three times the rider's minimum speed;
+    /// faster, the rider crashes instead.
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
     /// curTrafficLane from the car's x; unchanged while it lies between lanes.
     void GetCurLane();

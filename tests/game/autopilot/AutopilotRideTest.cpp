@@ -13,7 +13,7 @@
 #include "AutopilotRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/content/Tuning.h"
+#include "game/content/art/Tuning.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {

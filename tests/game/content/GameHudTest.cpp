@@ -18,8 +18,8 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
-#include "game/content/GameHud.h"
-#include "game/modes/GameUIController.h"
+#include "game/content/hud/GameHud.h"
+#include "game/hud/GameUIController.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game::content {

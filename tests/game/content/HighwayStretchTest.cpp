@@ -14,9 +14,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/content/HighwaySegment.h"
-#include "game/content/HighwayStartRoad.h"
-#include "game/content/Tuning.h"
+#include "game/content/art/Tuning.h"
+#include "game/content/highway/HighwaySegment.h"
+#include "game/content/highway/HighwayStartRoad.h"
 #include "game/world/SendSignal.h"
 #include "game/world/TrackObject.h"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/content/Tuning.h"
+#include "game/content/art/Tuning.h"
 #include "game/core/GameNames.h"
 
 namespace game::content {

@@ -22,7 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/ScriptHook.h"
-#include "game/content/Tuning.h"
+#include "game/content/art/Tuning.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 #include "game/menu/GameScene.h"

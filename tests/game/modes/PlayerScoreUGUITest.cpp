@@ -13,7 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiRoot.h"
 #include "game/core/SettingsKeys.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 #include "game/modes/ScoreHud.h"
 #include "game/ride/PlayerControls.h"
 

@@ -10,7 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 
 namespace game {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarsObstaclesMovement.h"
 
@@ -78,7 +78,6 @@ TEST_P(CarSpeedTest, ACarTouchedAtUpToThreeTimesTheMinimumSpeedIsABump) {
 
     EXPECT_EQ(rider.dead, c.crashes);
     EXPECT_EQ(rider.carWasTouched, !c.crashes);
-    EXPECT_EQ(car->GetComponent<CarsObstaclesMovement>()->numOfCollisions, c.crashes ? 0 : 1);
     EXPECT_EQ(Played(crash.impactToObstacleSound), c.crashes ? 0 : 1);
     EXPECT_EQ(Played(crash.deathSound), c.crashes ? 1 : 0);
     EXPECT_EQ(CameraThrown(), c.crashes);
@@ -91,20 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
                     CarSpeedCase{"JustAboveThreeTimes", std::nextafter(30.0f, 31.0f), true}),
     [](const testing::TestParamInfo<CarSpeedCase>& info) { return info.param.label; });
 
-struct BumpCase {
-    std::string carName;
-    int counted;
-};
+// The bumped car counts the bump itself (the traffic tests show it); the police car is
+// bumped like any other.
+class BumpTest : public CrashContactTest, public testing::WithParamInterface<std::string> {};
 
-class BumpTest : public CrashContactTest, public testing::WithParamInterface<BumpCase> {};
-
-TEST_P(BumpTest, ABumpSlowsTheRiderForASecondAndCountsAgainstTheCarButNotThePolice) {
+TEST_P(BumpTest, ABumpSlowsTheRiderForASecond) {
     HoldSpeed(25.0f);
-    engine::GameObject* car = scene.AddCar(-kBesideX, 0.0f, GetParam().carName);
+    scene.AddCar(-kBesideX, 0.0f, GetParam());
     scene.RunFrames(3);
     ASSERT_TRUE(rider.carWasTouched);
     EXPECT_LT(rider.TargetSpeed, 25.0f);
-    EXPECT_EQ(car->GetComponent<CarsObstaclesMovement>()->numOfCollisions, GetParam().counted);
     EXPECT_FALSE(rider.dead);
 
     scene.RunFrames(55);
@@ -114,10 +109,9 @@ TEST_P(BumpTest, ABumpSlowsTheRiderForASecondAndCountsAgainstTheCarButNotThePoli
     EXPECT_FALSE(rider.carWasTouched);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cars, BumpTest,
-                         testing::Values(BumpCase{"Car", 1}, BumpCase{"Car_Police", 0}),
-                         [](const testing::TestParamInfo<BumpCase>& info) {
-                             return info.param.carName;
+INSTANTIATE_TEST_SUITE_P(Cars, BumpTest, testing::Values("Car", "Car_Police"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
                          });
 
 struct PushCase {

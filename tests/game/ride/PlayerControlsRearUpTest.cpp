@@ -15,7 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/render/Animator.h"
 #include "game/core/SettingsKeys.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {
@@ -246,8 +246,7 @@ class SpeedometerNeedleTest : public testing::TestWithParam<NeedleCase> {
 
 TEST_P(SpeedometerNeedleTest, PointsAtTheDisplayedSpeedOnTheBikesDial) {
     const NeedleCase& c = GetParam();
-    if (c.motorbikeName)
-        keys::MotorbikeName.Set(c.motorbikeName);
+    if (c.motorbikeName) keys::MotorbikeName.Set(c.motorbikeName);
     rider.minSpeed = 30.0f;
     scene.RunFrames(1);
 

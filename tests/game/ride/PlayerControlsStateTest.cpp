@@ -11,7 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Projector.h"
 #include "game/core/SettingsKeys.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {

@@ -12,7 +12,6 @@
 #include "game/ride/DriftSvokeActivator.h"
 #include "game/ride/PlayerControls.h"
 #include "game/ride/TonnelTriggerController.h"
-#include "game/traffic/CarsObstaclesMovement.h"
 #include "tests/support/AllocationCounting.h"
 
 namespace game {
@@ -42,7 +41,6 @@ TEST(RideSteadyFrameTest, BumpsPushesAndScrapesAllocateNothing) {
     lap();
     ASSERT_FALSE(rider.dead);
     ASSERT_FALSE(crash.insideCar);
-    const int bumps = car->GetComponent<CarsObstaclesMovement>()->numOfCollisions;
     const int knocks = scene.audio->PlayCount(*crash.impactToObstacleSound);
 
     testsupport::StartCountingAllocations();
@@ -50,7 +48,6 @@ TEST(RideSteadyFrameTest, BumpsPushesAndScrapesAllocateNothing) {
     EXPECT_EQ(testsupport::StopCountingAllocations(), 0);
     EXPECT_FALSE(rider.dead);
     // The lap did bump the car and hit the wall.
-    EXPECT_EQ(car->GetComponent<CarsObstaclesMovement>()->numOfCollisions, bumps + 1);
     EXPECT_EQ(scene.audio->PlayCount(*crash.impactToObstacleSound), knocks + 2);
 }
 

@@ -21,7 +21,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
-#include "game/modes/GameUIController.h"
+#include "game/hud/GameUIController.h"
 #include "game/ride/BrokenScreens.h"
 #include "game/ride/CheckDeathReservCollider.h"
 #include "game/ride/CrashParts.h"

@@ -1,6 +1,6 @@
 // The highway's tunnel: a segment the road world can place like any other, whose inside
 // switches the rider's tunnel lights and echo, lit along its length.
-#include "game/content/structures/TunnelSegment.h"
+#include "game/content/highway/TunnelSegment.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Projector.h"
-#include "game/content/Tuning.h"
+#include "game/content/art/Tuning.h"
 #include "game/ride/PlayerControls.h"
 #include "game/ride/TonnelTriggerController.h"
 #include "game/world/TrackObject.h"

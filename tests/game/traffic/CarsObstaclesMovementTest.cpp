@@ -1,9 +1,11 @@
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "TrafficScene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "game/traffic/CarFrontCollTriger.h"
 #include "game/traffic/EnvirCollTrigForTurns.h"
 
@@ -130,6 +132,38 @@ TEST_F(CarTest, FirstPlacementFindsTheRiderAndReadsTheLaneAfterTwoSeconds) {
     EXPECT_EQ(car.curTrafficLane, 0);
     RunSeconds(2.1f);
     EXPECT_EQ(car.curTrafficLane, 2);
+}
+
+TEST_F(CarTest, CountsTheRidersSlowBumpsButNotFastOnesOtherCarsOrAsThePoliceCar) {
+    struct Case {
+        const char* label;
+        float riderSpeed;  ///< as a multiple of the rider's minimum speed
+        bool fromRider;
+        const char* carName;
+        int counted;
+    };
+    const Case cases[] = {
+        {"slow bump", 2.0f, true, "Car", 1},
+        {"exactly three times", 3.0f, true, "Car", 1},
+        {"just above: a crash", std::nextafter(3.0f, 4.0f), true, "Car", 0},
+        {"another car", 1.0f, false, "Car", 0},
+        {"the police car", 1.0f, true, "Car_Police", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CarsObstaclesMovement& car = MakeCar({kLanes[1], 0.0f, -100.0f});
+        car.gameObject().name = c.carName;
+        controls->minSpeed = 10.0f;
+        controls->speed = c.riderSpeed * controls->minSpeed;
+        CarsObstaclesMovement& other = MakeCar({kLanes[0], 0.0f, -100.0f});
+        engine::GameObject& toucher = c.fromRider ? *rider : other.gameObject();
+        engine::Collision contact;
+        contact.gameObject = &toucher;
+        contact.collider = &ColliderOf(toucher);
+
+        car.OnCollisionEnter(contact);
+        EXPECT_EQ(car.numOfCollisions, c.counted);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,203 @@
+#include "game/content/bikes/MotorbikeTemplate.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
+#include "game/content/art/GameLayers.h"
+#include "game/content/art/ModelObject.h"
+#include "game/content/art/Tuning.h"
+#include "game/content/bikes/MotorbikeCockpit.h"
+#include "game/content/bikes/MotorbikeModel.h"
+#include "game/content/bikes/RiderFigure.h"
+#include "game/content/bikes/RiderSounds.h"
+#include "game/content/cars/TrafficRig.h"
+#include "game/core/GameNames.h"
+#include "game/modes/ScoreParts.h"
+#include "game/ride/CrashParts.h"
+#include "game/ride/PlayerControls.h"
+#include "game/ride/RideEffects.h"
+#include "game/sound/SoudController.h"
+
+namespace game::content {
+namespace {
+
+using engine::render::Material;
+
+/// The rider's root rides this high: its rays run half a unit over the asphalt.
+constexpr float kRideHeight = 0.5f;
+constexpr float kCameraPitchDegrees = 13.0f;  ///< down, so the bar and dial are in view
+constexpr float kCameraFieldOfView = 64.0f;
+
+/// The meshes of one bike, made once per template and shared by its clones.
+struct BikeArt {
+    std::string motorbikeName;
+    BikeLook look;
+    BikeTuning tuning;
+    std::shared_ptr<engine::render::Mesh> body, windscreen, rider;
+    std::shared_ptr<Material> windscreenGlass;
+    std::shared_ptr<const CockpitArt> cockpit;
+};
+
+std::shared_ptr<const BikeArt> MakeArt(std::string_view motorbikeName) {
+    auto art = std::make_shared<BikeArt>();
+    const bool known = IsMotorbikeName(motorbikeName);
+    art->motorbikeName = known ? std::string(motorbikeName) : std::string(motorbike::YamahaYZF750R);
+    art->look = LookOf(art->motorbikeName);
+    art->tuning = Tuning::Game().Bike(art->motorbikeName);
+    art->body = BodyMesh(art->look);
+    art->windscreen = WindscreenMesh(art->look);
+    art->rider = RiderBodyMesh(art->look);
+    art->windscreenGlass =
+        std::make_shared<Material>("Windscreen", glm::vec4(0.55f, 0.66f, 0.78f, 0.35f));
+    art->windscreenGlass->transparent = true;
+    art->cockpit = std::make_shared<const CockpitArt>(art->look);
+    return art;
+}
+
+engine::AudioSource* AddSource(engine::GameObject& object, std::shared_ptr<engine::AudioClip> clip,
+                               bool loop) {
+    auto* source = object.AddComponent<engine::AudioSource>();
+    source->clip = std::move(clip);
+    source->loop = loop;
+    source->playOnAwake = loop;
+    return source;
+}
+
+/// A sound object that plays its loop whenever it is switched on; off at the start.
+engine::GameObject* AddLoopObject(const char* name, engine::Transform& parent,
+                                  std::shared_ptr<engine::AudioClip> clip) {
+    engine::GameObject* object = AddPivot(name, parent);
+    AddSource(*object, std::move(clip), true);
+    object->SetActive(false);
+    return object;
+}
+
+engine::GameObject* AddDust(engine::Transform& model) {
+    engine::GameObject* dust =
+        AddPivot("Dust", model, {0.0f, 0.05f, kRearContactZ - 0.2f}, {0.0f, 180.0f, 0.0f});
+    auto* particles = dust->AddComponent<engine::render::ParticleSystem>();
+    particles->startLifetimeMin = 0.5f;
+    particles->startLifetimeMax = 0.9f;
+    particles->startSpeedMin = 1.5f;
+    particles->startSpeedMax = 3.5f;
+    particles->startSizeMin = 0.25f;
+    particles->startSizeMax = 0.45f;
+    particles->endSizeScale = 3.0f;
+    particles->startColor = {0.78f, 0.74f, 0.66f, 0.35f};
+    particles->endColor = {0.78f, 0.74f, 0.66f, 0.0f};
+    particles->coneAngle = 30.0f;
+    particles->rateOverTime = 24.0f;
+    particles->maxParticles = 60;
+    particles->drag = 1.5f;
+    return dust;
+}
+
+void SetLayerBelow(engine::Transform& t, int layer) {
+    t.gameObject().layer = layer;
+    for (engine::Transform* child : t.children()) SetLayerBelow(*child, layer);
+}
+
+void ApplyTuning(PlayerControls& rider, const BikeTuning& tuning) {
+    rider.minSpeed = tuning.minSpeed;
+    rider.m_Topspeed = tuning.m_Topspeed;
+    rider.powerRange = tuning.powerRange;
+    rider.brakeRange = tuning.brakeRange;
+    rider.maxWheelSpin = tuning.maxWheelSpin;
+    rider.Deathdist = tuning.Deathdist;
+    rider.m_RevRangeBoundary = tuning.m_RevRangeBoundary;
+}
+
+engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create("Motorbike_" + art.motorbikeName, parent);
+    root->tag = "Player";
+    engine::Transform& t = root->transform();
+    t.SetLocalPosition({0.0f, kRideHeight, 0.0f});
+    t.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+
+    auto* rider = root->AddComponent<PlayerControls>();
+    ApplyTuning(*rider, art.tuning);
+    rider->isMetricSystem = true;
+    rider->useMobileInputs = true;
+    rider->EnemyAndWallLayer = layers::EnemyAndWall;
+    // Nothing counts as ground: the rider never leaves the road in a ride, and the jump
+    // belongs to the wings power-up, which the game scene does not carry.
+    rider->GroundLayer = 0;
+    const std::array<float, 2> faces = Tuning::Game().highway.BarrierFaceXs();
+    rider->rightvalue = faces[0];
+    rider->leftvalue = faces[1];
+    rider->bikeRigidBody = root->AddComponent<engine::Rigidbody>();
+    rider->bikeRigidBody->SetKinematic(true);
+    auto* collider = root->AddComponent<engine::BoxCollider>();
+    collider->SetSize({0.9f, 1.6f, 2.6f});
+    collider->SetCenter({0.0f, 0.3f, 0.0f});
+    // At the box's centre the box is the kinematic body's whole shape (as for the cars).
+    rider->bikeRigidBody->SetCenterOfMass(collider->center());
+    rider->audioSource = AddSource(*root, nullptr, false);
+    rider->quickWindBlowSound = sounds::QuickWindBlow();
+
+    engine::GameObject* bikeAndCam =
+        AddPivot("BikeAndCamera", t, {0.0f, -kRideHeight, kRearContactZ});
+    rider->bikeAndCam_T = &bikeAndCam->transform();
+    engine::GameObject* camera = AddPivot("Camera", bikeAndCam->transform(),
+                                          {0.0f, kCameraRestHeight, kEyePosition.z - kRearContactZ},
+                                          {kCameraPitchDegrees, 0.0f, 0.0f});
+    camera->tag = "MainCamera";
+    auto* view = camera->AddComponent<engine::render::Camera>();
+    view->fieldOfView = kCameraFieldOfView;
+    view->nearClipPlane = 0.2f;
+    view->farClipPlane = 1200.0f;
+    rider->CameraObject = camera;
+
+    // The rider's lean turns the body half round from its own axes; the model inside turns
+    // it back, so the model is built with +z ahead.
+    engine::GameObject* bike = AddPivot("BikeSkin", bikeAndCam->transform(),
+                                        {0.0f, 0.0f, -kRearContactZ}, {0.0f, 180.0f, 0.0f});
+    rider->bikeT = &bike->transform();
+    engine::GameObject* model = AddPivot("Model", bike->transform(), {}, {0.0f, 180.0f, 0.0f});
+    engine::Transform& m = model->transform();
+    rider->bikeBodyRenderer =
+        AddModel("Body", m, art.body)->GetComponent<engine::render::MeshRenderer>();
+    AddModel("Rider", m, art.rider);
+    if (art.windscreen)
+        AddModel("Windscreen", m, art.windscreen)
+            ->GetComponent<engine::render::MeshRenderer>()
+            ->SetSharedMaterial(art.windscreenGlass);
+
+    BuildCockpit(*art.cockpit, m, *rider);
+
+    engine::GameObject* lamp =
+        AddPivot("FrontLight", m, art.look.headlight + glm::vec3(0, 0, 0.1f));
+    rider->frontLight = lamp->AddComponent<engine::render::Projector>();
+    rider->frontLight->farClipPlane = 60.0f;
+    rider->dustParticles = AddDust(m);
+    rider->signalBeepSound = AddSource(*AddPivot("SignalBeep", m), sounds::Horn(), true);
+    rider->signalBeepSound->playOnAwake = false;
+    rider->brakesDriftSound = AddLoopObject("BrakesDriftSound", m, sounds::BrakesDrift());
+    SetLayerBelow(m, layers::RiderModel);
+
+    AddScoreParts(*root, *rider);
+    AddCrashParts(*root, *rider, *collider, *model);
+    AddEngineSound(*root, *rider);
+    AttachTrafficZones(*root, Tuning::Game().highway.laneCenters);
+    AddRideEffects(*root, *rider);
+    return root;
+}
+
+}  // namespace
+
+engine::Prefab MotorbikeTemplate(std::string_view motorbikeName) {
+    std::shared_ptr<const BikeArt> art = MakeArt(motorbikeName);
+    return {"Motorbike_" + art->motorbikeName,
+            [art](engine::Transform* parent) { return BuildMotorbike(*art, parent); }};
+}
+
+}  // namespace game::content
