@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/HeadlessGame.h"
+
 #include <memory>
 #include <vector>
 
@@ -28,13 +30,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kSceneName = "ClosedRoad";
 
-class AutopilotDirectorTest : public testing::Test {
+class AutopilotDirectorTest : public testing::Test, protected testsupport::HeadlessGame {
   protected:
     AutopilotDirectorTest() {
-        engine::SettingsStore::SetCurrent(store.get());
-        runtime.SetInput(std::make_unique<engine::PlatformInput>());
-        runtime.SetPhysics(std::make_unique<engine::PhysicsWorld>());
-        engine::AudioEngine::Install(runtime, true);
         engine::SceneManager::Register(kSceneName, 1, [](engine::Scene&) {
             BuildAutopilotRoad();
             for (float x : HighwayLanes()) AddStandingCar(x, 60.0f);
@@ -45,22 +43,19 @@ class AutopilotDirectorTest : public testing::Test {
     /// Runs until the log holds this many rides or a minute has passed.
     void RunUntilRides(std::size_t count) {
         for (int frame = 0; frame < 3600 && AutopilotLog::rides().size() < count; ++frame)
-            runtime.RunFrame(kFrame);
+            engine.RunFrame(kFrame);
     }
-
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine runtime;
 };
 
 TEST_F(AutopilotDirectorTest, RestartsTheRideAfterEachCrashWithNothingLeftOver) {
-    runtime.LoadSceneNow(kSceneName);
+    engine.LoadSceneNow(kSceneName);
     EnableAutopilot({.restartAfterCrash = true, .restartDelay = 1.0f});
     keys::CurScore.Set(500);  // the crashed ride's score, as the score keeps it
     std::vector<std::size_t> objectsAtStart;
     for (std::size_t rides = 1; rides <= 3; ++rides) {
         RunUntilRides(rides);
         ASSERT_EQ(AutopilotLog::rides().size(), rides);
-        objectsAtStart.push_back(runtime.objectCount());
+        objectsAtStart.push_back(engine.objectCount());
     }
     EXPECT_EQ(keys::CurScore.Get(), 0);
     EXPECT_EQ(objectsAtStart[1], objectsAtStart[0]);
@@ -76,9 +71,9 @@ TEST_F(AutopilotDirectorTest, RestartsTheRideAfterEachCrashWithNothingLeftOver) 
 }
 
 TEST_F(AutopilotDirectorTest, WithoutRestartsTheCrashedRideIsLeftAsItIs) {
-    runtime.LoadSceneNow(kSceneName);
+    engine.LoadSceneNow(kSceneName);
     EnableAutopilot();
-    runtime.RunFrames(60 * 20, kFrame);
+    engine.RunFrames(60 * 20, kFrame);
     ASSERT_EQ(AutopilotLog::rides().size(), 1u);
     EXPECT_TRUE(AutopilotLog::rides().front().crashed);
     EXPECT_TRUE(engine::GameObject::Find("Player")->GetComponent<PlayerControls>()->dead);

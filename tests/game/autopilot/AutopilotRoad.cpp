@@ -65,12 +65,6 @@ engine::GameObject* AddStandingCar(float x, float zAhead, float length) {
 }
 
 AutopilotRoad::AutopilotRoad() {
-    engine::SettingsStore::SetCurrent(store.get());
-    auto platformInput = std::make_unique<engine::PlatformInput>();
-    input = platformInput.get();
-    engine.SetInput(std::move(platformInput));
-    engine.SetPhysics(std::make_unique<engine::PhysicsWorld>());
-    engine::AudioEngine::Install(engine, true);
     rider = &BuildAutopilotRoad();
 }
 

@@ -4,15 +4,13 @@
 // road's reference point and the highway's two crash barriers, straight for 4000 units down
 // the road. Cars are placed by hand and stand still; the rider starts at x 0, facing -z.
 //
-// AutopilotRoad owns a headless engine with the platform input, physics and a silent audio
-// output, and builds the road in it; BuildAutopilotRoad builds the road alone, as a scene
-// builder does.
+// AutopilotRoad is a headless game (platform input, physics, a silent audio output) with the
+// road built in it; BuildAutopilotRoad builds the road alone, as a scene builder does.
 
 #include <memory>
 
-#include "engine/core/Engine.h"
-#include "engine/store/SettingsStore.h"
 #include "game/traffic/TrafficLanes.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace engine {
 class GameObject;
@@ -33,7 +31,7 @@ PlayerControls& BuildAutopilotRoad();
 /// x, its tail zAhead down the road from z 0.
 engine::GameObject* AddStandingCar(float x, float zAhead, float length = 4.5f);
 
-class AutopilotRoad {
+class AutopilotRoad : public testsupport::HeadlessGame {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
@@ -47,9 +45,6 @@ class AutopilotRoad {
     /// How far down the road the rider has come from z 0.
     float riderAhead() const;
 
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine engine;
-    engine::PlatformInput* input = nullptr;
     PlayerControls* rider = nullptr;
 };
 

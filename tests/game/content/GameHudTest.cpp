@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/HeadlessGame.h"
+
 #include <SDL.h>
 
 #include <memory>
@@ -28,11 +30,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kLargeTarget = 100.0f;  ///< virtual pixels of 720: about 1.4 cm on a phone
 
-class GameHudTest : public testing::Test {
+class GameHudTest : public testing::Test, protected testsupport::HeadlessGame {
   protected:
-    GameHudTest() {
-        engine::SettingsStore::SetCurrent(store.get());
-        runtime.SetInput(std::make_unique<engine::PlatformInput>());
+    GameHudTest() : HeadlessGame({.physics = false, .audio = false}) {
         // The ride buttons talk to the rider; its own ride logic stays switched off here.
         rider = engine::GameObject::Create("Player")->AddComponent<PlayerControls>();
         rider->SetEnabled(false);
@@ -41,13 +41,12 @@ class GameHudTest : public testing::Test {
     ~GameHudTest() override {
         engine::render::Canvas::Current().SetVirtualSize({1280.0f, 720.0f});
         engine::render::Canvas::Current().SetWindowSize({1280.0f, 720.0f});
-        engine::SettingsStore::SetCurrent(nullptr);
     }
 
     void LayOut(float width) {
         engine::render::Canvas::Current().SetVirtualSize({width, 720.0f});
         engine::render::Canvas::Current().SetWindowSize({width, 720.0f});
-        runtime.RunFrame(kFrame);
+        engine.RunFrame(kFrame);
     }
 
     engine::ui::Rect RectOf(const char* name) {
@@ -69,8 +68,6 @@ class GameHudTest : public testing::Test {
         return e;
     }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine runtime;
     PlayerControls* rider = nullptr;
     GameHud hud;
 };
@@ -135,10 +132,10 @@ TEST_F(GameHudTest, MouseHoldsThrottleAndBrakeLikeAFinger) {
         SCOPED_TRACE(c.button);
         const glm::vec2 centre = RectOf(c.button).center();
         engine::Input::HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, centre));
-        runtime.RunFrames(3, kFrame);
+        engine.RunFrames(3, kFrame);
         EXPECT_TRUE(rider->*c.held);
         engine::Input::HandleEvent(Mouse(SDL_MOUSEBUTTONUP, centre));
-        runtime.RunFrame(kFrame);
+        engine.RunFrame(kFrame);
         EXPECT_FALSE(rider->*c.held);
     }
 }

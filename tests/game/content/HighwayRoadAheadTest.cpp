@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/HeadlessGame.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -33,11 +35,9 @@ struct OnTheRoad {
     float end;    ///< z where the next stretch begins
 };
 
-class HighwayRoadAheadTest : public testing::Test {
+class HighwayRoadAheadTest : public testing::Test, protected testsupport::HeadlessGame {
   protected:
-    HighwayRoadAheadTest() {
-        engine::SettingsStore::SetCurrent(store.get());
-        runtime.SetPhysics(std::make_unique<engine::PhysicsWorld>());
+    HighwayRoadAheadTest() : HeadlessGame({.input = false, .audio = false}) {
         rider = engine::GameObject::Create("Player");
         rider->tag = "Player";
         rider->transform().SetPosition({0.0f, 0.5f, 0.0f});
@@ -49,7 +49,6 @@ class HighwayRoadAheadTest : public testing::Test {
         generator = engine::Instantiate(HighwayWorldManager(Tuning::Game().highway))
                         ->GetComponent<WorldManager>();
     }
-    ~HighwayRoadAheadTest() override { engine::SettingsStore::SetCurrent(nullptr); }
 
     /// Every stretch now on the road, nearest first.
     std::vector<OnTheRoad> Road() const {
@@ -70,8 +69,6 @@ class HighwayRoadAheadTest : public testing::Test {
         return road;
     }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine runtime;
     engine::GameObject* rider = nullptr;
     engine::GameObject* startRoad = nullptr;
     WorldManager* generator = nullptr;
@@ -85,7 +82,7 @@ TEST_F(HighwayRoadAheadTest, RoadRunsIntoTheFogAllTheWayPastTheSceneShift) {
     float lastZ = rider->transform().position().z;
     for (int frame = 0; frame < frames; ++frame) {
         rider->transform().Translate({0.0f, 0.0f, -kRiderSpeed * kFrame}, engine::Space::World);
-        runtime.RunFrame(kFrame);
+        engine.RunFrame(kFrame);
         const float z = rider->transform().position().z;
         shifted = shifted || z > lastZ;
         lastZ = z;

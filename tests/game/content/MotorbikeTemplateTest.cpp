@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/HeadlessGame.h"
+
 #include <array>
 #include <memory>
 #include <string_view>
@@ -35,21 +37,16 @@ const engine::Transform* FindBelow(const engine::Transform& t, std::string_view 
     return nullptr;
 }
 
-class MotorbikeTemplateTest : public testing::Test {
+class MotorbikeTemplateTest : public testing::Test, protected testsupport::HeadlessGame {
   protected:
     // The rider's score takes the HUD when the bike is made.
-    MotorbikeTemplateTest() {
-        engine::SettingsStore::SetCurrent(store.get());
+    MotorbikeTemplateTest() : HeadlessGame({.input = false, .physics = false, .audio = false}) {
         BuildGameHud();
     }
-    ~MotorbikeTemplateTest() override { engine::SettingsStore::SetCurrent(nullptr); }
 
     PlayerControls& Build(std::string_view name) {
         return *engine::Instantiate(MotorbikeTemplate(name))->GetComponent<PlayerControls>();
     }
-
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine runtime;
 };
 
 TEST_F(MotorbikeTemplateTest, EveryBikeWiresWhatTheRiderDrives) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/HeadlessGame.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -35,31 +37,19 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class GameSceneTest : public testing::Test {
+class GameSceneTest : public testing::Test, protected testsupport::HeadlessGame {
   protected:
-    GameSceneTest() {
-        engine::SettingsStore::SetCurrent(store.get());
-        auto platformInput = std::make_unique<engine::PlatformInput>();
-        input = platformInput.get();
-        runtime.SetInput(std::move(platformInput));
-        runtime.SetPhysics(std::make_unique<engine::PhysicsWorld>());
-        engine::AudioEngine::Install(runtime, true);
-        RegisterGameScene();
-    }
-    ~GameSceneTest() override { engine::SettingsStore::SetCurrent(nullptr); }
+    GameSceneTest() { RegisterGameScene(); }
 
     /// Loads "Game" with these choices and runs its first frame.
     void Start(const std::optional<std::string>& mode, const std::optional<std::string>& bike) {
         std::string error;
         ASSERT_TRUE(ApplyRideChoices(mode, std::nullopt, bike, error)) << error;
-        runtime.LoadSceneNow(kGameSceneName);
-        runtime.RunFrame(kFrame);
+        engine.LoadSceneNow(kGameSceneName);
+        engine.RunFrame(kFrame);
         rider = engine::GameObject::Find("Player")->GetComponent<PlayerControls>();
     }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine runtime;
-    engine::PlatformInput* input = nullptr;
     PlayerControls* rider = nullptr;
 };
 
@@ -91,7 +81,7 @@ TEST_F(GameSceneTest, ThrottleHeldOnTheHudRidesDownTheHighway) {
         engine::InputScript::Parse(R"({"t": 0, "press": "AccelBtn", "down": true})");
     ASSERT_TRUE(press.ok()) << press.error();
     engine::ui::InstallScriptHook(input->PlayScript(press));
-    runtime.RunFrames(20 * 60, kFrame);
+    engine.RunFrames(20 * 60, kFrame);
 
     EXPECT_EQ(rider->CurrentGameState, GameState::Playing);
     EXPECT_TRUE(rider->accelerBtnPressed);
@@ -126,11 +116,11 @@ TEST_F(GameSceneTest, TenMinutesOfWeavingOnAnOpenRoad) {
     std::vector<size_t> objects;
     float farthest = 0.0f;
     for (int sample = 0; sample < 1200; ++sample) {
-        runtime.RunFrames(30, kFrame);
+        engine.RunFrames(30, kFrame);
         farthest = std::max(farthest, std::abs(rider->transform().position().z));
         if (gears.empty() || gears.back() != rider->cur_GearNum)
             gears.push_back(rider->cur_GearNum);
-        objects.push_back(runtime.objectCount());
+        objects.push_back(engine.objectCount());
     }
     EXPECT_EQ(rider->CurrentGameState, GameState::Playing);
     EXPECT_GT(rider->Distance, 30000.0f);   // several times past the re-centring distance
@@ -152,7 +142,7 @@ TEST_F(GameSceneTest, ACameraThrownInAWallCrashComesToRestOnTheGround) {
         "{\"t\": 8, \"key\": \"Left\", \"down\": true}\n");
     ASSERT_TRUE(script.ok()) << script.error();
     input->PlayScript(script);
-    runtime.RunFrames(12 * 60, kFrame);
+    engine.RunFrames(12 * 60, kFrame);
     ASSERT_EQ(rider->CurrentGameState, GameState::Dead);
     ASSERT_EQ(rider->crashCause, CrashCause::WallScrape);
 
@@ -160,7 +150,7 @@ TEST_F(GameSceneTest, ACameraThrownInAWallCrashComesToRestOnTheGround) {
     const engine::Transform& camera = rider->CameraObject->transform();
     float lowest = camera.position().y;
     for (int frame = 0; frame < 12 * 60; ++frame) {
-        runtime.RunFrame(kFrame);
+        engine.RunFrame(kFrame);
         lowest = std::min(lowest, camera.position().y);
     }
     EXPECT_GT(lowest, 0.0f);
@@ -171,7 +161,7 @@ TEST_F(GameSceneTest, ACameraThrownInAWallCrashComesToRestOnTheGround) {
 
 TEST_F(GameSceneTest, TimeTrialWithoutItsControllerStillRides) {
     Start(std::string(mode::TimeTrialMode), std::string(motorbike::YamahaYZF750R));
-    runtime.RunFrames(60, kFrame);
+    engine.RunFrames(60, kFrame);
     EXPECT_EQ(engine::GameObject::Find("TimeTrialController"), nullptr);
     EXPECT_EQ(rider->CurrentGameState, GameState::Playing);
     EXPECT_GT(rider->Distance, 0.0f);

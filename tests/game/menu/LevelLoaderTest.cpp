@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/HeadlessGame.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -52,10 +54,9 @@ struct Choice {
     bool wheelieButton;
 };
 
-class LevelLoaderTest : public testing::Test {
+class LevelLoaderTest : public testing::Test, protected testsupport::HeadlessGame {
   protected:
-    LevelLoaderTest() { engine::SettingsStore::SetCurrent(store.get()); }
-    ~LevelLoaderTest() override { engine::SettingsStore::SetCurrent(nullptr); }
+    LevelLoaderTest() : HeadlessGame({.input = false, .physics = false, .audio = false}) {}
 
     /// The scene as the game builds it: the loader with its templates, the light and the
     /// wheelie button, all made in one go so the loader's set-up runs once they are wired.
@@ -87,8 +88,6 @@ class LevelLoaderTest : public testing::Test {
             }});
     }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine runtime;
     CreationLog log;
     engine::GameObject* light = nullptr;
     engine::GameObject* wheelieButton = nullptr;
@@ -191,8 +190,8 @@ TEST_F(LevelLoaderTest, ClonesTheChosenLocationModeAndMotorbike) {
         }
         EXPECT_EQ(wheelieButton->activeSelf(), c.wheelieButton);
 
-        for (engine::GameObject* root : runtime.activeScene().RootObjects()) engine::Destroy(root);
-        runtime.RunFrame(1.0f / 60.0f);
+        for (engine::GameObject* root : engine.activeScene().RootObjects()) engine::Destroy(root);
+        engine.RunFrame(1.0f / 60.0f);
         engine::SettingsStore::SetCurrent(store.get());
     }
 }

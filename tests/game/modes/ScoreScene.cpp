@@ -18,11 +18,7 @@
 
 namespace game {
 
-ScoreScene::ScoreScene() {
-    engine::SettingsStore::SetCurrent(store.get());
-    engine.SetPhysics(std::make_unique<engine::PhysicsWorld>());
-    engine::AudioEngine::Install(engine, true);
-
+ScoreScene::ScoreScene() : HeadlessGame({.input = false}) {
     engine::GameObject* hudObject = engine::GameObject::Create("GUI_CONTROLLER");
     hudObject->AddComponent<engine::ui::UiRoot>();
     hud = hudObject->AddComponent<GameUIController>();

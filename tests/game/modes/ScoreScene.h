@@ -9,9 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Engine.h"
-#include "engine/store/SettingsStore.h"
 #include "game/modes/ScoreParts.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +21,7 @@ namespace game {
 class GameUIController;
 class PlayerControls;
 
-class ScoreScene {
+class ScoreScene : public testsupport::HeadlessGame {
   public:
     ScoreScene();
     ~ScoreScene();
@@ -35,8 +34,6 @@ class ScoreScene {
     engine::GameObject* AddCar(const std::string& name, const std::string& tag, float x,
                                float z = 0.0f);
 
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine engine;
     GameUIController* hud = nullptr;
     PlayerControls* rider = nullptr;
     ScoreParts parts;

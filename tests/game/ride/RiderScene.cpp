@@ -86,13 +86,6 @@ engine::render::MeshRenderer* Renderer(engine::GameObject& object,
 }  // namespace
 
 RiderScene::RiderScene() {
-    engine::SettingsStore::SetCurrent(store.get());
-    auto platformInput = std::make_unique<engine::PlatformInput>();
-    input = platformInput.get();
-    engine.SetInput(std::move(platformInput));
-    engine.SetPhysics(std::make_unique<engine::PhysicsWorld>());
-    audio = &engine::AudioEngine::Install(engine, true);
-
     engine::GameObject* road = engine::GameObject::Create("Road");
     road->tag = "Road";
     Child("TargetDirection", *road);

@@ -12,8 +12,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/store/SettingsStore.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace engine {
 class AudioEngine;
@@ -35,7 +34,7 @@ class CheckDeathReservCollider;
 class GameUIController;
 class PlayerControls;
 
-class RiderScene {
+class RiderScene : public testsupport::HeadlessGame {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr float kBorderX = 7.0f;  ///< inner faces of the walls at x = ±7
@@ -59,11 +58,6 @@ class RiderScene {
     /// The crash parts as a motorbike template adds them (a solid body of 0.9 x 1.6 x 2.6 on
     /// the rider, the bike model as the skin), the HUD's broken screens and its music.
     CheckDeathReservCollider& AddCrashParts();
-
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine engine;
-    engine::PlatformInput* input = nullptr;
-    engine::AudioEngine* audio = nullptr;
 
     PlayerControls* rider = nullptr;
     GameUIController* hud = nullptr;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/HeadlessGame.h"
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -17,20 +19,16 @@ namespace game {
 namespace {
 
 /// The game scene's music objects, started with the player's volumes.
-class RideMusicScene {
+class RideMusicScene : public testsupport::HeadlessGame {
   public:
     /// A negative volume leaves its key missing.
-    RideMusicScene(float music, float sound) {
-        engine::SettingsStore::SetCurrent(store.get());
+    RideMusicScene(float music, float sound) : HeadlessGame({.input = false, .physics = false}) {
         if (music >= 0.0f) keys::MusicSettings.Set(music);
         if (sound >= 0.0f) keys::SoundVolSettings.Set(sound);
-        engine::AudioEngine::Install(engine, true);
         controller = AddRideMusic();
         engine.RunFrames(1);
     }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine engine;
     BgMusicController* controller = nullptr;
 };
 

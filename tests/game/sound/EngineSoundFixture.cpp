@@ -11,9 +11,9 @@
 
 namespace game {
 
-EngineSoundScene::EngineSoundScene(const std::string& audioOutPath) {
-    engine::SettingsStore::SetCurrent(store.get());
-    audio = &engine::AudioEngine::Install(engine, true, audioOutPath);
+EngineSoundScene::EngineSoundScene(const std::string& audioOutPath)
+    : HeadlessGame(
+          {.input = false, .physics = false, .audio = true, .audioOutPath = audioOutPath}) {
     bike = engine::GameObject::Create("Player");
     rider = bike->AddComponent<PlayerControls>();
     rider->SetEnabled(false);

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/store/SettingsStore.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace engine {
 class AudioEngine;
@@ -21,7 +20,7 @@ namespace game {
 class PlayerControls;
 class SoudController;
 
-class EngineSoundScene {
+class EngineSoundScene : public testsupport::HeadlessGame {
   public:
     static constexpr float kFrame = 0.02f;
 
@@ -35,9 +34,6 @@ class EngineSoundScene {
     /// The next seconds of the mix as the listener hears them.
     std::vector<float> Listen(double seconds);
 
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine engine;
-    engine::AudioEngine* audio = nullptr;
     engine::GameObject* bike = nullptr;
     PlayerControls* rider = nullptr;
     SoudController* sound = nullptr;

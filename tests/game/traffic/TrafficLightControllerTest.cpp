@@ -9,7 +9,7 @@ namespace {
 class TrafficLightControllerTest : public TrafficTest {
   protected:
     TrafficLightControllerTest() {
-        runtime.BeginConstruction();
+        engine.BeginConstruction();
         prop = engine::GameObject::Create("TrafficLight");
         red = engine::GameObject::Create("Red", &prop->transform());
         green = engine::GameObject::Create("Green", &prop->transform());
@@ -17,7 +17,7 @@ class TrafficLightControllerTest : public TrafficTest {
         auto* light = prop->AddComponent<TrafficLightController>();
         light->redTrafficLight_GO = red;
         light->greenTrafficLight_GO = green;
-        runtime.EndConstruction();
+        engine.EndConstruction();
     }
 
     engine::GameObject* prop = nullptr;

@@ -15,7 +15,7 @@ namespace {
 class TrafficPhysicsTest : public TrafficTest {
   protected:
     TrafficPhysicsTest() {
-        runtime.SetPhysics(std::make_unique<engine::PhysicsWorld>());
+        engine.SetPhysics(std::make_unique<engine::PhysicsWorld>());
         auto* body = rider->AddComponent<engine::Rigidbody>();
         body->SetKinematic(true);
         body->SetUseGravity(false);

@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "tests/support/HeadlessGame.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Prefab.h"
@@ -49,10 +50,9 @@ inline engine::Prefab MarkerCar(const std::string& name) {
             }};
 }
 
-class TrafficTest : public ::testing::Test {
+class TrafficTest : public ::testing::Test, protected testsupport::HeadlessGame {
   protected:
-    TrafficTest() {
-        engine::SettingsStore::SetCurrent(store.get());
+    TrafficTest() : HeadlessGame({.input = false, .physics = false, .audio = false}) {
         rider = engine::GameObject::Create("Player");
         rider->tag = "Player";
         rider->transform().SetRotation(RiderFacing());
@@ -64,12 +64,11 @@ class TrafficTest : public ::testing::Test {
         controls->SetEnabled(false);
         controls->CurrentGameState = GameState::Playing;
     }
-    ~TrafficTest() override { engine::SettingsStore::SetCurrent(nullptr); }
 
     void SetMode(std::string_view mode) { keys::CurGamenMode.Set(std::string(mode)); }
 
-    void RunFrame() { runtime.RunFrame(kFrame); }
-    void RunFrames(int frames) { runtime.RunFrames(frames, kFrame); }
+    void RunFrame() { engine.RunFrame(kFrame); }
+    void RunFrames(int frames) { engine.RunFrames(frames, kFrame); }
     /// Runs frames for about the given seconds of game clock.
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
@@ -116,8 +115,6 @@ class TrafficTest : public ::testing::Test {
         return *object.GetComponent<engine::Collider>();
     }
 
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine runtime;
     engine::GameObject* rider = nullptr;
     PlayerControls* controls = nullptr;
 };

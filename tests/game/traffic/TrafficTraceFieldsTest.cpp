@@ -19,7 +19,7 @@ TEST_F(TrafficTraceFieldsTest, TracesActiveCarsAndTheNearestCarAhead) {
         MakePool({{MarkerCar("Car_A"), {}, 3}, {MarkerCar("Car_Police"), {}, 1}});
     MakeSpawner();
 
-    nlohmann::json snapshot = engine::TraceRegistry::Snapshot(runtime);
+    nlohmann::json snapshot = engine::TraceRegistry::Snapshot(engine);
     EXPECT_EQ(snapshot["CarPoolManager"]["activeCars"], 0);
     EXPECT_TRUE(snapshot["CarObstaclesGenerator"]["nearestCarAhead"].is_null());
 
@@ -29,7 +29,7 @@ TEST_F(TrafficTraceFieldsTest, TracesActiveCarsAndTheNearestCarAhead) {
         car->transform().SetPosition({kLanes[0], 0.0f, z});
         car->SetActive(true);
     }
-    snapshot = engine::TraceRegistry::Snapshot(runtime);
+    snapshot = engine::TraceRegistry::Snapshot(engine);
     EXPECT_EQ(snapshot["CarPoolManager"]["activeCars"], 2);
     EXPECT_FLOAT_EQ(snapshot["CarObstaclesGenerator"]["nearestCarAhead"].get<float>(), 25.0f);
 }

@@ -19,7 +19,7 @@ void PrintTo(const PoolCase& c, std::ostream* os) {
 class PropPoolTest : public ::testing::TestWithParam<PoolCase> {};
 
 TEST_P(PropPoolTest, MakesTheRoundedUpAmountOfIdleClonesUnderThePoolObject) {
-    engine::Engine runtime;
+    engine::Engine engine;
     engine::GameObject* poolObject = engine::GameObject::Create("PoolManager");
     poolObject->transform().SetPosition({5, 0, -7});
     auto* pools = poolObject->AddComponent<PropPoolManager>();
@@ -29,7 +29,7 @@ TEST_P(PropPoolTest, MakesTheRoundedUpAmountOfIdleClonesUnderThePoolObject) {
                      }};
     cone.pooledAmount = GetParam().pooledAmount;
     pools->pObstacle.push_back(cone);
-    runtime.RunFrame(1.0f / 60.0f);
+    engine.RunFrame(1.0f / 60.0f);
 
     const std::vector<engine::GameObject*>& clones = pools->pObstacle[0].pools;
     ASSERT_EQ(clones.size(), GetParam().clones);

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include "tests/support/HeadlessGame.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider.h"
@@ -92,11 +93,9 @@ struct WorldShape {
     float probability = 1.0f;
 };
 
-class RoadTest : public ::testing::Test {
+class RoadTest : public ::testing::Test, protected testsupport::HeadlessGame {
   protected:
-    RoadTest() {
-        engine::SettingsStore::SetCurrent(store.get());
-        runtime.SetPhysics(std::make_unique<engine::PhysicsWorld>());
+    RoadTest() : HeadlessGame({.input = false, .audio = false}) {
         rider = engine::GameObject::Create("Player");
         rider->tag = "Player";
         auto* body = rider->AddComponent<engine::Rigidbody>();
@@ -106,7 +105,6 @@ class RoadTest : public ::testing::Test {
         controls = rider->AddComponent<PlayerControls>();
         controls->SetEnabled(false);
     }
-    ~RoadTest() override { engine::SettingsStore::SetCurrent(nullptr); }
 
     /// The generator with the given worlds, started (pools made) by one frame.
     WorldManager& StartGenerator(const std::vector<WorldShape>& worlds, int poolAmount = 1) {
@@ -127,7 +125,7 @@ class RoadTest : public ::testing::Test {
             world.probability = shape.probability;
             generator->Worlds.push_back(std::move(world));
         }
-        runtime.RunFrame(kFrame);
+        engine.RunFrame(kFrame);
         return *generator;
     }
 
@@ -137,23 +135,20 @@ class RoadTest : public ::testing::Test {
         for (const World& world : generator->Worlds)
             for (const Tracks& tracks : world.tracks)
                 for (engine::GameObject* clone : tracks.pools)
-                    if (clone->activeInHierarchy())
-                        active.push_back(clone);
+                    if (clone->activeInHierarchy()) active.push_back(clone);
         return active;
     }
 
     void MoveRider(const glm::vec3& position) { rider->transform().SetPosition(position); }
 
     /// Two frames: at least one physics step, so that trigger contacts are seen.
-    void Step() { runtime.RunFrames(2); }
+    void Step() { engine.RunFrames(2); }
 
     /// Runs frames for about the given seconds of game clock.
-    void RunSeconds(float seconds) { runtime.RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenInMemory();
-    engine::Engine runtime;
     engine::GameObject* rider = nullptr;
     PlayerControls* controls = nullptr;
     WorldManager* generator = nullptr;

@@ -38,7 +38,7 @@ TEST_P(SuccessorRequestTest, AsksOnceWhenTheRiderIsNearTheEnd) {
     track.canCreate = c.canCreate;
     track.hasEnteredCheck = c.hasEnteredCheck;
     MoveRider({0, 0, c.riderToEnd - kSegmentLength});
-    runtime.RunFrames(3);
+    engine.RunFrames(3);
 
     const std::vector<engine::GameObject*> active = ActiveSegments();
     ASSERT_EQ(active.size(), c.requests ? 2u : 1u);
@@ -69,11 +69,11 @@ TEST_F(RoadTest, StartRoadAsksForTheFirstSegmentOnceTheRiderIsNear) {
     signal->ExceptionTrackIds = {0};
 
     MoveRider({0, 0, -40});
-    runtime.RunFrame(kFrame);
+    engine.RunFrame(kFrame);
     EXPECT_TRUE(ActiveSegments().empty());
 
     MoveRider({0, 0, -51});
-    runtime.RunFrames(3);
+    engine.RunFrames(3);
     const std::vector<engine::GameObject*> active = ActiveSegments();
     ASSERT_EQ(active.size(), 1u);
     EXPECT_EQ(active[0]->name, "B");
@@ -85,7 +85,7 @@ TEST_F(RoadTest, StartRoadAsksForTheFirstSegmentOnceTheRiderIsNear) {
 TEST_F(RoadTest, SegmentWithoutAGeneratorLogsIt) {
     engine::LogCapture log;
     engine::Instantiate(SegmentTemplate("Lonely"), {0, 0, -500}, kNoRotation);
-    runtime.RunFrame(kFrame);
+    engine.RunFrame(kFrame);
     EXPECT_TRUE(log.Contains("Could not find the GameManager"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(RoadTest, ForkPlacesEveryBranchAndKeepsOnlyTheOneTaken) {
     const float branchX[] = {-kForkBranchX, kForkBranchX};
 
     MoveRider({branchX[0], 0, -60});
-    runtime.RunFrame(kFrame);
+    engine.RunFrame(kFrame);
     ASSERT_FALSE(fork.yes);
     for (int i = 0; i < 2; ++i) {
         ASSERT_NE(fork.TrackObjects[i], nullptr);
@@ -139,7 +139,7 @@ TEST_F(RoadTest, ForkPlacesEveryBranchAndKeepsOnlyTheOneTaken) {
     TrackObject& other = *fork.TrackObjects[1];
 
     // Each exit trigger of the fork got its own branch index.
-    runtime.RunFrame(kFrame);
+    engine.RunFrame(kFrame);
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& exit = *fork.ExitTriggers[i];
         EXPECT_EQ(exit.layer, 2);

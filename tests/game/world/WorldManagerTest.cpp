@@ -125,7 +125,7 @@ TEST_P(AppearanceWindowTest, ForcesTheWeightToZeroOutsideTheWindow) {
     world.maxAppearLimit = c.maxAppearLimit;
     world.probability = kLastWeight;
     generator->scoreDistance = [&c] { return c.distance; };
-    runtime.RunFrame(kFrame);
+    engine.RunFrame(kFrame);
     EXPECT_EQ(world.probability, c.expected);
 }
 
@@ -144,7 +144,7 @@ TEST_F(RoadTest, ContradictoryWindowIsLoggedAndEndsTheWindowUpdate) {
     worlds[2].minAppearLimit = 500;
     generator->scoreDistance = [] { return 100.0f; };
     engine::LogCapture log;
-    runtime.RunFrame(kFrame);
+    engine.RunFrame(kFrame);
     EXPECT_TRUE(log.Contains(
         "Appears after distance has greater value than Doesn't appear after distance which is "
         "not allowed."));
@@ -198,7 +198,7 @@ TEST_P(SceneShiftTest, CarriesRiderCarsAndActiveSegmentsBackTogether) {
     tree->transform().SetPosition({20, 0, z});
     MoveRider({3, 0, z});
 
-    runtime.RunFrame(kFrame);
+    engine.RunFrame(kFrame);
 
     const glm::vec3 back = c.shifts ? glm::vec3(0, 0, -z) : glm::vec3(0.0f);
     ExpectAt(*rider, glm::vec3(3, 0, z) + back);
@@ -214,7 +214,7 @@ TEST_P(SceneShiftTest, CarriesRiderCarsAndActiveSegmentsBackTogether) {
     EXPECT_EQ(barrel->transform().parent(), &segment->transform());
 
     // The rider's body stays where the shift put it.
-    runtime.RunFrame(kFrame);
+    engine.RunFrame(kFrame);
     ExpectAt(*rider, glm::vec3(3, 0, z) + back);
 }
 
@@ -229,7 +229,7 @@ TEST_F(RoadTest, TraceShowsTheRunAndTheSegmentsOnTheRoad) {
     RegisterWorldTraceFields();
     StartGenerator({{{{"A", 1}}, 4, 4}});
     generator->receiveSignal({0, 0, -500}, kNoRotation, {});
-    const nlohmann::json trace = engine::TraceRegistry::Snapshot(runtime)["WorldManager"];
+    const nlohmann::json trace = engine::TraceRegistry::Snapshot(engine)["WorldManager"];
     engine::TraceRegistry::Clear();
     EXPECT_EQ(
         trace,
