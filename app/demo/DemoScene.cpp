@@ -109,47 +109,53 @@ void AddWheelOnStand(glm::vec3 position) {
     spinner->degreesPerSecond = 240.0f;
 }
 
+/// Sparks thrown up and back from the grinder.
+const engine::render::ParticleSettings kSparks{.duration = 0.8f,
+                                               .startLifetimeMin = 0.5f,
+                                               .startLifetimeMax = 0.9f,
+                                               .startSpeedMin = 3.0f,
+                                               .startSpeedMax = 7.0f,
+                                               .startSizeMin = 0.12f,
+                                               .startSizeMax = 0.22f,
+                                               .startColor = {1.0f, 0.75f, 0.3f, 1.0f},
+                                               .endColor = {1.0f, 0.3f, 0.05f, 0.0f},
+                                               .endSizeScale = 0.4f,
+                                               .gravity = {0, -9.8f, 0},
+                                               .coneAngle = 35.0f,
+                                               .maxParticles = 300,
+                                               .blend = engine::render::ParticleBlend::Additive,
+                                               .rateOverTime = 0.0f,
+                                               .bursts = {{0.0f, 40}}};
+
 engine::render::ParticleSystem& AddSparks(glm::vec3 position) {
     auto* object = GameObject::Create("Sparks");
     object->transform().SetPosition(position);
     object->transform().SetEulerAngles({-60, 0, 0});  // thrown up and back
     auto* sparks = object->AddComponent<engine::render::ParticleSystem>();
-    sparks->blend = engine::render::ParticleBlend::Additive;
-    sparks->duration = 0.8f;
-    sparks->rateOverTime = 0.0f;
-    sparks->bursts = {{0.0f, 40}};
-    sparks->coneAngle = 35.0f;
-    sparks->startSpeedMin = 3.0f;
-    sparks->startSpeedMax = 7.0f;
-    sparks->startLifetimeMin = 0.5f;
-    sparks->startLifetimeMax = 0.9f;
-    sparks->startSizeMin = 0.12f;
-    sparks->startSizeMax = 0.22f;
-    sparks->startColor = {1.0f, 0.75f, 0.3f, 1.0f};
-    sparks->endColor = {1.0f, 0.3f, 0.05f, 0.0f};
-    sparks->endSizeScale = 0.4f;
-    sparks->gravity = {0, -9.8f, 0};
-    sparks->maxParticles = 300;
+    sparks->ApplySettings(kSparks);
     return *sparks;
 }
+
+/// Slow grey smoke that spreads as it rises.
+const engine::render::ParticleSettings kSmoke{.startLifetimeMin = 1.5f,
+                                              .startLifetimeMax = 2.5f,
+                                              .startSpeedMin = 0.6f,
+                                              .startSpeedMax = 1.2f,
+                                              .startSizeMin = 0.5f,
+                                              .startSizeMax = 0.8f,
+                                              .startColor = {0.3f, 0.3f, 0.32f, 0.7f},
+                                              .endColor = {0.6f, 0.6f, 0.62f, 0.0f},
+                                              .endSizeScale = 3.0f,
+                                              .drag = 0.3f,
+                                              .coneAngle = 20.0f,
+                                              .rateOverTime = 25.0f};
 
 void AddSmoke(glm::vec3 position) {
     auto* object = GameObject::Create("Smoke");
     object->transform().SetPosition(position);
     object->transform().SetEulerAngles({-80, 0, 0});
     auto* smoke = object->AddComponent<engine::render::ParticleSystem>();
-    smoke->rateOverTime = 25.0f;
-    smoke->coneAngle = 20.0f;
-    smoke->startSpeedMin = 0.6f;
-    smoke->startSpeedMax = 1.2f;
-    smoke->startLifetimeMin = 1.5f;
-    smoke->startLifetimeMax = 2.5f;
-    smoke->startSizeMin = 0.5f;
-    smoke->startSizeMax = 0.8f;
-    smoke->endSizeScale = 3.0f;
-    smoke->startColor = {0.3f, 0.3f, 0.32f, 0.7f};
-    smoke->endColor = {0.6f, 0.6f, 0.62f, 0.0f};
-    smoke->drag = 0.3f;
+    smoke->ApplySettings(kSmoke);
 }
 
 void BuildDemo(engine::Scene&) {

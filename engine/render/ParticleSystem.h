@@ -33,8 +33,10 @@ struct ParticleBurst {
     int count;
 };
 
-class ParticleSystem : public Component {
-  public:
+/// How a particle system emits and how its particles look: a value, so that an effect is a
+/// named preset (`const ParticleSettings kDust{.startLifetimeMin = 0.5f, ...}`) applied when
+/// the effect is made.
+struct ParticleSettings {
     float duration = 1.0f;  ///< seconds of one emission cycle
     bool looping = true;
     bool playOnAwake = true;  ///< starts playing before its first frame
@@ -53,7 +55,15 @@ class ParticleSystem : public Component {
 
     bool emissionEnabled = true;  ///< off: no new particles, the living ones fly on
     float rateOverTime = 10.0f;   ///< particles per second while playing
-    std::vector<ParticleBurst> bursts;
+    std::vector<ParticleBurst> bursts{};
+};
+
+class ParticleSystem : public Component, public ParticleSettings {
+  public:
+    /// Takes every setting of a preset; call it before the first frame.
+    void ApplySettings(const ParticleSettings& settings) {
+        static_cast<ParticleSettings&>(*this) = settings;
+    }
 
     /// Starts (or resumes) emitting; a stopped cycle starts from its beginning.
     void Play();

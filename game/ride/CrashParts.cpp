@@ -49,27 +49,30 @@ void AddSideTrigger(const char* name, engine::GameObject& bike, PlayerControls& 
     trigger->triggerType = type;
 }
 
+/// Sparks streaming back from where the bike grinds along the wall.
+const engine::render::ParticleSettings kWallSparks{.startLifetimeMin = 0.15f,
+                                                   .startLifetimeMax = 0.35f,
+                                                   .startSpeedMin = 5.0f,
+                                                   .startSpeedMax = 9.0f,
+                                                   .startSizeMin = 0.04f,
+                                                   .startSizeMax = 0.08f,
+                                                   .startColor = {1.0f, 0.85f, 0.35f, 1.0f},
+                                                   .endColor = {1.0f, 0.35f, 0.05f, 0.0f},
+                                                   .endSizeScale = 0.5f,
+                                                   .gravity = {0.0f, -12.0f, 0.0f},
+                                                   .drag = 0.5f,
+                                                   .coneAngle = 20.0f,
+                                                   .maxParticles = 80,
+                                                   .blend = engine::render::ParticleBlend::Additive,
+                                                   .rateOverTime = 140.0f};
+
 /// Sparks streaming back and out from where the bike grinds along the wall; off until then.
 engine::GameObject* AddSparks(const char* name, engine::GameObject& bike, const glm::vec3& position,
                               float outward) {
     // Back along the road, a little outward and upward.
     engine::GameObject* sparks = Child(name, bike, position, {-15.0f, outward * 155.0f, 0.0f});
     auto* particles = sparks->AddComponent<engine::render::ParticleSystem>();
-    particles->startLifetimeMin = 0.15f;
-    particles->startLifetimeMax = 0.35f;
-    particles->startSpeedMin = 5.0f;
-    particles->startSpeedMax = 9.0f;
-    particles->startSizeMin = 0.04f;
-    particles->startSizeMax = 0.08f;
-    particles->endSizeScale = 0.5f;
-    particles->startColor = {1.0f, 0.85f, 0.35f, 1.0f};
-    particles->endColor = {1.0f, 0.35f, 0.05f, 0.0f};
-    particles->gravity = {0.0f, -12.0f, 0.0f};
-    particles->drag = 0.5f;
-    particles->coneAngle = 20.0f;
-    particles->rateOverTime = 140.0f;
-    particles->maxParticles = 80;
-    particles->blend = engine::render::ParticleBlend::Additive;
+    particles->ApplySettings(kWallSparks);
     sparks->SetActive(false);
     return sparks;
 }

@@ -44,27 +44,30 @@ engine::GameObject* AddRearUpLoop(engine::GameObject& bike) {
     return loop;
 }
 
+/// Pale tyre smoke, growing as it thins.
+const engine::render::ParticleSettings kDriftSmoke{.playOnAwake = false,
+                                                   .startLifetimeMin = 1.2f,
+                                                   .startLifetimeMax = 2.0f,
+                                                   .startSpeedMin = 1.0f,
+                                                   .startSpeedMax = 3.0f,
+                                                   .startSizeMin = 0.6f,
+                                                   .startSizeMax = 1.0f,
+                                                   .startColor = {0.86f, 0.86f, 0.88f, 0.55f},
+                                                   .endColor = {0.92f, 0.92f, 0.94f, 0.0f},
+                                                   .endSizeScale = 4.0f,
+                                                   .gravity = {0.0f, 0.6f, 0.0f},
+                                                   .drag = 1.2f,
+                                                   .coneAngle = 35.0f,
+                                                   .shapeRadius = 0.3f,
+                                                   .maxParticles = 150,
+                                                   .rateOverTime = 60.0f};
+
 /// Pale tyre smoke billowing back and up from the rear tyre, growing as it thins.
 engine::render::ParticleSystem* AddDriftSmoke(engine::Transform& rearContact) {
     engine::GameObject* smoke =
         Child("DriftSmoke", rearContact, {0.0f, 0.15f, 0.0f}, {-20.0f, 180.0f, 0.0f});
     auto* particles = smoke->AddComponent<engine::render::ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->startLifetimeMin = 1.2f;
-    particles->startLifetimeMax = 2.0f;
-    particles->startSpeedMin = 1.0f;
-    particles->startSpeedMax = 3.0f;
-    particles->startSizeMin = 0.6f;
-    particles->startSizeMax = 1.0f;
-    particles->endSizeScale = 4.0f;
-    particles->startColor = {0.86f, 0.86f, 0.88f, 0.55f};
-    particles->endColor = {0.92f, 0.92f, 0.94f, 0.0f};
-    particles->gravity = {0.0f, 0.6f, 0.0f};
-    particles->drag = 1.2f;
-    particles->coneAngle = 35.0f;
-    particles->shapeRadius = 0.3f;
-    particles->rateOverTime = 60.0f;
-    particles->maxParticles = 150;
+    particles->ApplySettings(kDriftSmoke);
     smoke->SetActive(false);
     return particles;
 }

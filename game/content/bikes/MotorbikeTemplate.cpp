@@ -81,23 +81,26 @@ engine::GameObject* AddLoopObject(const char* name, engine::Transform& parent,
     return object;
 }
 
+/// Dust kicked up behind the rear tyre.
+const engine::render::ParticleSettings kDust{.startLifetimeMin = 0.5f,
+                                             .startLifetimeMax = 0.9f,
+                                             .startSpeedMin = 1.5f,
+                                             .startSpeedMax = 3.5f,
+                                             .startSizeMin = 0.25f,
+                                             .startSizeMax = 0.45f,
+                                             .startColor = {0.78f, 0.74f, 0.66f, 0.35f},
+                                             .endColor = {0.78f, 0.74f, 0.66f, 0.0f},
+                                             .endSizeScale = 3.0f,
+                                             .drag = 1.5f,
+                                             .coneAngle = 30.0f,
+                                             .maxParticles = 60,
+                                             .rateOverTime = 24.0f};
+
 engine::GameObject* AddDust(engine::Transform& model) {
     engine::GameObject* dust =
         AddPivot("Dust", model, {0.0f, 0.05f, kRearContactZ - 0.2f}, {0.0f, 180.0f, 0.0f});
     auto* particles = dust->AddComponent<engine::render::ParticleSystem>();
-    particles->startLifetimeMin = 0.5f;
-    particles->startLifetimeMax = 0.9f;
-    particles->startSpeedMin = 1.5f;
-    particles->startSpeedMax = 3.5f;
-    particles->startSizeMin = 0.25f;
-    particles->startSizeMax = 0.45f;
-    particles->endSizeScale = 3.0f;
-    particles->startColor = {0.78f, 0.74f, 0.66f, 0.35f};
-    particles->endColor = {0.78f, 0.74f, 0.66f, 0.0f};
-    particles->coneAngle = 30.0f;
-    particles->rateOverTime = 24.0f;
-    particles->maxParticles = 60;
-    particles->drag = 1.5f;
+    particles->ApplySettings(kDust);
     return dust;
 }
 
