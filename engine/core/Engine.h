@@ -124,6 +124,8 @@ class Engine {
     void StopRoutinesOf(Component& component);
     void DropScheduledCallsOf(Component& component);
     void MarkForDestroy(GameObject& object);
+    /// A component on its way out: its routines and scheduled calls end, and it is disabled.
+    void StopForDestroy(Component& component);
     void DestroyPending();
     void DestroyObjectNow(GameObject& object);
     void ApplyPendingSceneChange();

@@ -116,6 +116,15 @@ void Engine::MarkForDestroy(GameObject& object) {
     for (Transform* child : object.transform().children()) MarkForDestroy(child->gameObject());
 }
 
+void Engine::StopForDestroy(Component& component) {
+    StopRoutinesOf(component);
+    DropScheduledCallsOf(component);
+    if (component.enableState_) {
+        component.enableState_ = false;
+        component.OnDisable();
+    }
+}
+
 void Engine::DestroyPending() {
     if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
     // Hooks first, for every object and component going away; they may destroy more.
@@ -126,13 +135,8 @@ void Engine::DestroyPending() {
         batch.swap(destroyQueue_);
         for (GameObject* object : batch) {
             for (const auto& c : object->components_) {
-                StopRoutinesOf(*c);
-                DropScheduledCallsOf(*c);
                 c->destroyed_ = true;
-                if (c->enableState_) {
-                    c->enableState_ = false;
-                    c->OnDisable();
-                }
+                StopForDestroy(*c);
             }
         }
         for (GameObject* object : batch) {
@@ -147,12 +151,7 @@ void Engine::DestroyPending() {
         components.swap(componentDestroyQueue_);
         for (Component* c : components) {
             if (c->gameObject_->destroyed_) continue;  // goes with its object
-            StopRoutinesOf(*c);
-            DropScheduledCallsOf(*c);
-            if (c->enableState_) {
-                c->enableState_ = false;
-                c->OnDisable();
-            }
+            StopForDestroy(*c);
             if (c->awoken_) c->OnDestroy();
             singles.push_back(c);
         }

@@ -35,13 +35,7 @@ void CarsObstaclesMovement::Awake() {
 void CarsObstaclesMovement::OnEnable() {
     nextTryToTurnTime = engine::Time::time() + engine::Random::Range(10.0f, 20.0f);
     Invoke(&CarsObstaclesMovement::GetCurLane, 2.0f);
-    numOfCollisions = 0;
-    myCollider->SetEnabled(true);
-    carSkin->SetActive(true);
-    needBrake = false;
-    maxSpeed = maxSpeedAtStart;
-    targetSpeed = targetSpeedAtStart;
-    curSpeed = curSpeedAtStart;
+    RestoreTemplateState();
 }
 
 void CarsObstaclesMovement::Start() {
@@ -87,18 +81,22 @@ void CarsObstaclesMovement::OnDisable() {
     turningLight_L_GO->SetActive(false);
     turningLight_R_GO->SetActive(false);
     bikeCollisionDanger = false;
-    needBrake = false;
     blickCount = 0;
     carFrontCollTriger->triggeredCars.clear();
     envirCollTrigForTurns_L->triggeredCars.clear();
     envirCollTrigForTurns_R->triggeredCars.clear();
+    RestoreTemplateState();
+    carSkin->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void CarsObstaclesMovement::RestoreTemplateState() {
+    numOfCollisions = 0;
     myCollider->SetEnabled(true);
     carSkin->SetActive(true);
-    numOfCollisions = 0;
+    needBrake = false;
     maxSpeed = maxSpeedAtStart;
     targetSpeed = targetSpeedAtStart;
     curSpeed = curSpeedAtStart;
-    carSkin->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void CarsObstaclesMovement::GetCurLane() {

@@ -119,6 +119,9 @@ class CarsObstaclesMovement : public engine::Component {
     void RandomSpeedChanges();
 
   private:
+    /// What every switch on and off restores: the template's speeds, no bumps counted, the
+    /// collider on, the body shown, no braking.
+    void RestoreTemplateState();
     engine::Routine FindRiderThenLane();
     bool RiderPlaying() const;
     /// Starts a lane change if the table has a move for this lane and its side is clear.
