@@ -21,7 +21,7 @@ struct HeadlessSystems {
     bool input = true;
     bool physics = true;
     bool audio = true;
-    std::string audioOutPath;  ///< where the mix goes as a WAV file; empty keeps it in the mixer
+    std::string audioOutPath{};  ///< where the mix goes as a WAV file; empty keeps it in the mixer
 };
 
 class HeadlessGame {
