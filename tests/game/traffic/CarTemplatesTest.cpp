@@ -85,7 +85,7 @@ TEST_F(CarTemplatesTest, EveryTemplateIsACompleteTrafficCar) {
     }
 }
 
-TEST_F(CarTemplatesTest, SixShapesInSixColours) {
+TEST_F(CarTemplatesTest, EveryCarHasAShapeAndAColourOfItsOwn) {
     std::set<std::string> names;
     std::set<std::tuple<float, float, float>> shapes;
     std::set<std::tuple<float, float, float>> paints;
@@ -97,8 +97,8 @@ TEST_F(CarTemplatesTest, SixShapesInSixColours) {
     }
     EXPECT_EQ(names, (std::set<std::string>{"Car_Hatchback", "Car_Sedan", "Car_SUV", "Car_Van",
                                             "Car_Pickup", "Car_Truck"}));
-    EXPECT_EQ(shapes.size(), 6u);
-    EXPECT_EQ(paints.size(), 6u);
+    EXPECT_EQ(shapes.size(), names.size());
+    EXPECT_EQ(paints.size(), names.size());
 }
 
 TEST_F(CarTemplatesTest, TriggersWatchTheirOwnLaneAndTheNeighbouringOnes) {
@@ -164,9 +164,11 @@ TEST_F(CarTemplatesTest, ThePoolHoldsTheModesCarsAndThePoliceSlotLast) {
         size_t entries;
         int clones;
     };
-    for (const Case& c : {Case{"OneWayMode", true, 6, 5}, Case{"TimeTrialMode", false, 6, 5},
-                          Case{"TwoWayMode", true, 12, 3}, Case{"PolicePursuitMode", true, 7, 5},
-                          Case{"PolicePursuitMode", false, 6, 5}}) {
+    const size_t looks = TrafficCarLooks().size();
+    for (const Case& c :
+         {Case{"OneWayMode", true, looks, 5}, Case{"TimeTrialMode", false, looks, 5},
+          Case{"TwoWayMode", true, 2 * looks, 3}, Case{"PolicePursuitMode", true, looks + 1, 5},
+          Case{"PolicePursuitMode", false, looks, 5}}) {
         SCOPED_TRACE(testing::Message()
                      << c.mode << (c.withPolice ? " with" : " without") << " police template");
         SetMode(c.mode);
@@ -174,11 +176,11 @@ TEST_F(CarTemplatesTest, ThePoolHoldsTheModesCarsAndThePoliceSlotLast) {
         auto& pool = *object->GetComponent<CarPoolManager>();
         EXPECT_EQ(object->name, "PoolManager");
         ASSERT_EQ(pool.obstacles.size(), c.entries);
-        for (size_t i = 0; i < 6; ++i) EXPECT_EQ(pool.obstacles[i].poolAmount, c.clones);
-        if (c.entries == 12) {
-            EXPECT_EQ(pool.obstacles[6].carPrefab.name, "Car_Hatchback_Oncoming");
+        for (size_t i = 0; i < looks; ++i) EXPECT_EQ(pool.obstacles[i].poolAmount, c.clones);
+        if (c.entries == 2 * looks) {
+            EXPECT_EQ(pool.obstacles[looks].carPrefab.name, "Car_Hatchback_Oncoming");
         }
-        if (c.entries == 7) {
+        if (c.entries == looks + 1) {
             EXPECT_EQ(pool.obstacles.back().carPrefab.name, "Car_Police");
         }
         engine::Destroy(object);
