@@ -65,6 +65,9 @@ class Component {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    /// The application went to the background (the window lost focus or was minimised:
+    /// paused true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}

@@ -209,6 +209,15 @@ void Engine::DropScheduledCallsOf(Component& component) {
     }
 }
 
+void Engine::NotifyApplicationPause(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* comp = components_[i];
+        if (comp->enableState_ && !comp->destroyed_) comp->OnApplicationPause(paused);
+    }
+}
+
 void Engine::NotifyApplicationQuit() {
     if (quitNotified_) return;
     quitNotified_ = true;

@@ -57,6 +57,10 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
     /// Calls OnApplicationQuit of every live component (once).
     void NotifyApplicationQuit();
+    /// Calls OnApplicationPause of every live component when the application goes to the
+    /// background or comes back; a repeat of the same news is not passed on.
+    void NotifyApplicationPause(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
 
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
@@ -165,6 +169,7 @@ class Engine {
     bool componentsRemoved_ = false;
     bool quitRequested_ = false;
     bool quitNotified_ = false;
+    bool applicationPaused_ = false;
     Engine* previous_ = nullptr;
 };
 

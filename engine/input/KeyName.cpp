@@ -4,11 +4,13 @@
 
 #include <SDL_keyboard.h>
 
+#include "engine/input/GamepadKeys.h"
+
 namespace engine {
 
 SDL_Keycode KeyFromName(std::string_view name) {
-    if (name.empty())
-        return SDLK_UNKNOWN;
+    if (name.empty()) return SDLK_UNKNOWN;
+    if (const SDL_Keycode pad = GamepadKeyFromName(name); pad != SDLK_UNKNOWN) return pad;
     return SDL_GetKeyFromName(std::string(name).c_str());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Keys go by the names SDL gives them: "Up", "Down", "Left", "Right", "Escape", "Space",
-// "Return", "A" ... Letter case does not matter.
+// "Return", "A" ... Letter case does not matter. A gamepad's buttons are keys too
+// ("Gamepad A", see GamepadKeys.h).
 
 #include <string_view>
 

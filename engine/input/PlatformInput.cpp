@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/GamepadKeys.h"
 
 namespace engine {
 namespace {
@@ -25,13 +26,11 @@ int MouseButtonIndex(Uint8 sdlButton) {
 PlatformInput::PlatformInput(const TiltSettings& tilt) : tilt_(tilt) {}
 
 PlatformInput::~PlatformInput() {
-    for (SDL_GameController* controller : controllers_)
-        SDL_GameControllerClose(controller);
+    for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
 }
 
 PlatformInput* PlatformInput::Current() {
-    if (!Engine::HasCurrent())
-        return nullptr;
+    if (!Engine::HasCurrent()) return nullptr;
     return dynamic_cast<PlatformInput*>(&Engine::Current().input());
 }
 
@@ -39,8 +38,7 @@ void PlatformInput::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!event.key.repeat)
-                state_.QueueKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
+            if (!event.key.repeat) state_.QueueKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
             break;
         // SDL also reports touches as mouse events and the mouse as touches; each device
         // is taken once, from its own events.
@@ -89,12 +87,16 @@ void PlatformInput::HandleControllerEvent(const SDL_Event& event) {
         case SDL_CONTROLLERDEVICEREMOVED:
             std::erase_if(controllers_, [&](SDL_GameController* controller) {
                 SDL_Joystick* joystick = SDL_GameControllerGetJoystick(controller);
-                if (SDL_JoystickInstanceID(joystick) != event.cdevice.which)
-                    return false;
+                if (SDL_JoystickInstanceID(joystick) != event.cdevice.which) return false;
                 SDL_GameControllerClose(controller);
                 return true;
             });
             stick_ = 0.0f;
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            state_.QueueKey(GamepadKey(static_cast<SDL_GameControllerButton>(event.cbutton.button)),
+                            event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
@@ -107,8 +109,7 @@ void PlatformInput::HandleControllerEvent(const SDL_Event& event) {
 
 void PlatformInput::Poll() {
     const Clock& clock = Time::clock();
-    if (script_)
-        script_->Apply(clock.unscaledTime, state_);
+    if (script_) script_->Apply(clock.unscaledTime, state_);
     state_.BeginFrame();
 
     const bool left = state_.GetKey(SDLK_LEFT) || state_.GetKey(SDLK_a);

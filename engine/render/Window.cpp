@@ -89,6 +89,12 @@ void Window::HandleEvent(const SDL_Event& event) {
                 ReadSize();
             else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                 Engine::Current().Quit();
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                     event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Engine::Current().NotifyApplicationPause(true);
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                     event.window.event == SDL_WINDOWEVENT_RESTORED)
+                Engine::Current().NotifyApplicationPause(false);
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0)

@@ -29,6 +29,21 @@ TEST_F(Lifecycle, FirstFrameRunsHooksInOrder) {
     EXPECT_EQ(Take(), (Journal{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, GoingToTheBackgroundReachesLiveComponentsOnceEachWay) {
+    GameObject::Create("a")->AddComponent<Recorder>(journal, "a");
+    GameObject* off = GameObject::Create("off");
+    off->AddComponent<Recorder>(journal, "off");
+    off->SetActive(false);
+    Take();
+
+    engine.NotifyApplicationPause(true);
+    engine.NotifyApplicationPause(true);  // focus lost, then minimised
+    EXPECT_EQ(Take(), (Journal{"a.OnApplicationPause(true)"}));
+    EXPECT_TRUE(engine.applicationPaused());
+    engine.NotifyApplicationPause(false);
+    EXPECT_EQ(Take(), (Journal{"a.OnApplicationPause(false)"}));
+}
+
 TEST_F(Lifecycle, ComponentMadeDuringFrameStartsNextFrame) {
     struct Spawner : engine::Component {
         Journal* journal = nullptr;

@@ -22,6 +22,9 @@ class Recorder : public engine::Component {
     void FixedUpdate() override { Note("FixedUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override {
+        Note(paused ? "OnApplicationPause(true)" : "OnApplicationPause(false)");
+    }
 
   private:
     void Note(const char* hook) { journal_.push_back(label_ + "." + hook); }

@@ -61,8 +61,7 @@ TEST(ScriptTimingTest, LineAppliesAtTheFirstFrameWhoseUnscaledTimeReachesIt) {
         int pressedAt = 0;
         for (int frame = 1; frame <= 100 && pressedAt == 0; ++frame) {
             local.RunFrame(1.0f / 60.0f);
-            if (Input::GetKeyDown("Up"))
-                pressedAt = frame;
+            if (Input::GetKeyDown("Up")) pressedAt = frame;
         }
         EXPECT_EQ(pressedAt, c.expectedFrame) << "t " << c.t << " time scale " << c.timeScale;
     }
@@ -156,10 +155,8 @@ TEST_F(PlatformInputTest, PressesAndClicksGoToTheWidgetHookOrAreReported) {
     std::vector<std::string> calls;
     input->scriptPlayer()->SetWidgetHook([&](std::string_view object, WidgetAction action) {
         calls.push_back(std::string(object) + ":" + std::to_string(static_cast<int>(action)));
-        if (object == "Gone")
-            return WidgetActionResult::NoObject;
-        if (object == "Sign")
-            return WidgetActionResult::NoWidget;
+        if (object == "Gone") return WidgetActionResult::NoObject;
+        if (object == "Sign") return WidgetActionResult::NoWidget;
         return WidgetActionResult::Done;
     });
     LogCapture log;
@@ -178,6 +175,29 @@ TEST_F(PlatformInputTest, ClickWithoutAWidgetToolkitIsReported) {
     LogCapture log;
     engine.RunFrame(1.0f / 60.0f);
     EXPECT_TRUE(log.Contains("input script line 1: no widget toolkit to click \"PauseButton\""));
+}
+
+TEST_F(PlatformInputTest, GamepadButtonsAreKeysByNameForEveryPad) {
+    SDL_Event press{};
+    press.type = SDL_CONTROLLERBUTTONDOWN;
+    press.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    input->HandleEvent(press);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Input::GetKeyDown("Gamepad A"));
+    EXPECT_TRUE(Input::GetKey("gamepad a")) << "letter case does not matter";
+    EXPECT_FALSE(Input::GetKey("Gamepad B"));
+    EXPECT_FALSE(Input::GetKey("A")) << "the pad's A is not the keyboard's";
+
+    SDL_Event release = press;
+    release.type = SDL_CONTROLLERBUTTONUP;
+    input->HandleEvent(release);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Input::GetKeyUp("Gamepad A"));
+
+    Play("{\"t\": 0, \"key\": \"Gamepad DPDown\", \"down\": true}");
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Input::GetKey("Gamepad DPDown")) << "scripts press pad buttons too";
+    EXPECT_FALSE(Input::GetKey("Gamepad Nothing"));
 }
 
 }  // namespace
