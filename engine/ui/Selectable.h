@@ -18,6 +18,9 @@ class Selectable : public Component, public PointerHandler {
     glm::vec4 hoverTint{0.92f, 0.92f, 0.92f, 1.0f};
     glm::vec4 pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledTint{0.6f, 0.6f, 0.6f, 0.5f};
+    /// Reached by the keyboard's and the gamepad's focus (FocusScope); off for controls that
+    /// keys work directly, such as the ride's pedals.
+    bool navigable = true;
 
     bool interactable() const { return interactable_; }
     /// Turning it off also ends a press in progress (without a click).

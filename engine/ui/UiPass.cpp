@@ -27,11 +27,13 @@ void UiPass::Remove(UiRoot* root) {
     liveObjects_.clear();
     laidOutFrame_ = -1;
     router_.Reset();
+    navigator_.Reset();
 }
 
 void UiPass::LayOutAndRoute() {
     LayOut();
     router_.Route(widgets_, liveObjects_);
+    navigator_.Navigate(widgets_);
 }
 
 void UiPass::Draw() {
@@ -46,6 +48,7 @@ void UiPass::Draw() {
         if (widget->isActiveAndEnabled() && widget->gameObject().activeInHierarchy())
             widget->Draw(canvas);
     }
+    navigator_.DrawMark();
 }
 
 void UiPass::LayOut() {

@@ -3,12 +3,14 @@
 // phase is not fixed, so the first root enabled leads: its Update and LateUpdate run the
 // pass for all roots, and the others do nothing.
 //   Update:     lay out every tree (parents before children, roots in sort order), then
-//               route touches and the mouse to the widgets just placed.
+//               route touches and the mouse to the widgets just placed, then the keys to
+//               the leading FocusScope's controls (FocusNavigator).
 //   LateUpdate: lay out again, as tweens and game code moved things in Update, and draw
-//               into the canvas in the same order.
+//               into the canvas in the same order, the focus mark last.
 
 #include <vector>
 
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace engine {
@@ -17,6 +19,7 @@ class GameObject;
 
 namespace engine::ui {
 
+class Selectable;
 class UiRoot;
 class Widget;
 
@@ -31,6 +34,8 @@ class UiPass {
 
     void LayOutAndRoute();
     void Draw();
+    /// The control the keyboard's and gamepad's focus is on; nullptr without a FocusScope.
+    Selectable* focused() const { return navigator_.focused(); }
 
   private:
     void LayOut();
@@ -44,6 +49,7 @@ class UiPass {
     std::vector<const GameObject*> liveObjects_;  ///< every active object of the trees
     long long laidOutFrame_ = -1;
     PointerRouter router_;
+    FocusNavigator navigator_;
 };
 
 }  // namespace engine::ui
