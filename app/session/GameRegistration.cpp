@@ -2,7 +2,7 @@
 
 #include "app/demo/DemoScene.h"
 #include "game/autopilot/AutopilotTraceFields.h"
-#include "game/menu/GameScene.h"
+#include "game/scenes/GameScene.h"
 #include "game/modes/ScoreTraceFields.h"
 #include "game/ride/RiderTraceFields.h"
 #include "game/sound/EngineSoundTraceFields.h"

@@ -17,7 +17,7 @@
 #include "game/autopilot/AutopilotDirector.h"
 #include "game/autopilot/AutopilotLog.h"
 #include "game/core/SettingsKeys.h"
-#include "game/menu/GameScene.h"
+#include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "game/autopilot/AutopilotDirector.h"
-#include "game/menu/GameScene.h"
+#include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
 
 namespace {

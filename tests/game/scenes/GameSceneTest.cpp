@@ -27,7 +27,7 @@
 #include "game/content/art/Tuning.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
-#include "game/menu/GameScene.h"
+#include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarPoolManager.h"

@@ -1,4 +1,4 @@
-#include "game/menu/GameScene.h"
+#include "game/scenes/GameScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
