@@ -27,6 +27,9 @@ struct WaitRealtime {
     float seconds;
 };
 struct NextFrame {};
+/// Keep the predicate's captures plain pointers or values without destructors: GCC 12
+/// destroys a lambda that owns something (a shared_ptr copy) twice when it is built inside the
+/// co_await expression, and the routine's end crashes.
 struct Until {
     std::function<bool()> predicate;
 };

@@ -33,6 +33,7 @@ struct CanvasRect {
     glm::vec4 color{1};                ///< multiplied with the texture; alpha blends
     const Texture* texture = nullptr;  ///< nullptr: plain colour
     glm::vec4 uv{0, 0, 1, 1};          ///< u0, v0, u1, v1 in the texture
+    float rotation = 0.0f;             ///< degrees about the rect's centre, clockwise on screen
 };
 
 struct CanvasText {

@@ -1,9 +1,11 @@
 #include "engine/render/GlCanvasPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <epoxy/gl.h>
+#include <glm/trigonometric.hpp>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Font.h"
@@ -92,12 +94,22 @@ bool GlCanvasPass::Init() {
     return true;
 }
 
-void GlCanvasPass::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color,
-                           float mode) {
-    const float corners[4][4] = {{min.x, min.y, uv.x, uv.y},
-                                 {max.x, min.y, uv.z, uv.y},
-                                 {max.x, max.y, uv.z, uv.w},
-                                 {min.x, max.y, uv.x, uv.w}};
+void GlCanvasPass::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color, float mode,
+                           float rotation) {
+    float corners[4][4] = {{min.x, min.y, uv.x, uv.y},
+                           {max.x, min.y, uv.z, uv.y},
+                           {max.x, max.y, uv.z, uv.w},
+                           {min.x, max.y, uv.x, uv.w}};
+    if (rotation != 0.0f) {
+        const glm::vec2 centre = (min + max) * 0.5f;
+        const float radians = glm::radians(rotation);
+        const float c = std::cos(radians), s = std::sin(radians);
+        for (auto& corner : corners) {
+            const glm::vec2 d{corner[0] - centre.x, corner[1] - centre.y};
+            corner[0] = centre.x + d.x * c - d.y * s;
+            corner[1] = centre.y + d.x * s + d.y * c;
+        }
+    }
     for (const auto& c : corners) {
         quads_.vertices().insert(quads_.vertices().end(), {c[0], c[1], c[2], c[3], color.r, color.g,
                                                            color.b, color.a, mode});
@@ -133,7 +145,7 @@ void GlCanvasPass::Draw(const Canvas& canvas) {
         if (command.kind == CanvasCommand::Kind::Rect) {
             const CanvasRect& r = command.rect;
             UseTexture(r.texture ? GlTexture::Of(*r.texture).texture() : whiteTexture_);
-            AddQuad(r.min, r.max, r.uv, r.color, kImageMode);
+            AddQuad(r.min, r.max, r.uv, r.color, kImageMode, r.rotation);
             continue;
         }
         const CanvasText& t = command.text;

@@ -28,7 +28,9 @@ class GlCanvasPass {
     void Draw(const Canvas& canvas);
 
   private:
-    void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color, float mode);
+    /// rotation: degrees about the quad's centre, clockwise on screen (y runs down).
+    void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color, float mode,
+                 float rotation = 0.0f);
     void UseTexture(unsigned texture);
     void Flush();
 

@@ -20,10 +20,11 @@ render::CanvasRect SpriteRect(const Rect& rect, const std::string& spriteName,
 }
 
 void Sprite::Draw(render::Canvas& canvas) const {
-    if (fillAmount <= 0.0f)
-        return;
-    canvas.DrawRect(
-        FillRect(SpriteRect(rect(), spriteName, DrawColor(color)), fillAmount, fillDirection));
+    if (fillAmount <= 0.0f) return;
+    render::CanvasRect drawn =
+        FillRect(SpriteRect(rect(), spriteName, DrawColor(color)), fillAmount, fillDirection);
+    drawn.rotation = rotation;
+    canvas.DrawRect(drawn);
 }
 
 }  // namespace engine::ui

@@ -14,6 +14,8 @@ class Sprite : public Widget {
     std::string spriteName;   ///< a SpriteAtlas name; empty: a plain rect
     float fillAmount = 1.0f;  ///< 0..1 of the sprite shown
     FillDirection fillDirection = FillDirection::Horizontal;
+    /// Turns the picture about its centre, degrees clockwise on screen (a spinning icon).
+    float rotation = 0.0f;
 
     void Draw(render::Canvas& canvas) const override;
 };

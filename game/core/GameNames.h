@@ -28,6 +28,12 @@ inline constexpr std::string_view YamahaYZF750R = "YamahaYZF750R";
 inline constexpr std::string_view HarleyDavidsonNR = "HarleyDavidsonNR";
 }  // namespace motorbike
 
+/// The scenes that components load by name.
+namespace scene_name {
+inline constexpr std::string_view Game = "Game";
+inline constexpr std::string_view MainMenu = "MainMenu";
+}  // namespace scene_name
+
 /// Scene objects that components find by name.
 namespace object_name {
 inline constexpr std::string_view Player = "Player";                 ///< the rider

@@ -3,13 +3,15 @@
 // ride's music, and the LevelLoader holding every location's road and generator and every
 // motorbike's template, which clones the chosen ones at the scene's creation.
 
+#include "game/core/GameNames.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace game {
 
-inline constexpr const char* kGameSceneName = "Game";
+inline constexpr const char* kGameSceneName = scene_name::Game.data();
 inline constexpr int kGameSceneBuildIndex = 2;
 
 /// Registers "Game" with the scene manager of the current engine.

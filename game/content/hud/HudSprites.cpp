@@ -53,6 +53,13 @@ bool InWheelie(glm::vec2 p) {
     return p.y >= 0.1f && p.y <= 0.36f && std::fabs(p.x - 0.68f) <= (p.y - 0.1f) / 0.26f * 0.2f;
 }
 
+/// A ring fading from solid to clear around three quarters of its turn, with a gap.
+float InLoaderWheel(glm::vec2 p) {
+    if (!InRing(p, {0.5f, 0.5f}, 0.3f, 0.44f)) return 0.0f;
+    const float turn = (std::atan2(p.y - 0.5f, p.x - 0.5f) + 3.14159265f) / 6.2831853f;
+    return turn < 0.75f ? 1.0f - turn / 0.75f * 0.8f : 0.0f;
+}
+
 bool InWarning(glm::vec2 p) {
     const float halfWidth = (p.y - 0.08f) / 0.84f * 0.5f;
     const bool inTriangle = p.y >= 0.08f && p.y <= 0.92f && std::fabs(p.x - 0.5f) <= halfWidth;
@@ -76,6 +83,7 @@ void AddHudSprites(engine::ui::SpriteAtlas& atlas) {
     atlas.AddShape(kHornIcon, kIconPixels, [](glm::vec2 p) { return Inside(InHorn(p)); });
     atlas.AddShape(kWheelieIcon, kIconPixels, [](glm::vec2 p) { return Inside(InWheelie(p)); });
     atlas.AddShape(kWarningIcon, kIconPixels, [](glm::vec2 p) { return Inside(InWarning(p)); });
+    atlas.AddShape(kLoaderIcon, kIconPixels, InLoaderWheel);
 }
 
 }  // namespace game::content
