@@ -3,7 +3,8 @@
 // state, the bike's speed, gearbox and revs, the distance ridden and the forward motion,
 // the tilt steering and the horn, and carries the fields of the crash checks, the wheelie
 // and jump and the rider camera. Other components read and write its public fields
-// directly; most of them do their per-frame work only while CurrentGameState is Playing.
+// directly, all but the state, which changes only through SetGameState; most of them do
+// their per-frame work only while CurrentGameState is Playing.
 //
 // The motorbike templates face world -z: the rider travels along -z and its right-hand
 // side is world -x. Speeds are world units per second, angles degrees. Throttle, brake and
@@ -18,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/GameState.h"
+#include "game/core/ReadOnlyField.h"
 #include "game/ride/CrashCause.h"
 
 namespace engine {
@@ -69,12 +71,16 @@ class PlayerControls : public engine::Component {
     float Deathdist = 0.5f;               ///< crash distance ahead of the rider
     bool jump = false;                    ///< a jump is in progress
     float CacheJumpSpeed = 0.0f;
-    bool dead = false;                         ///< set by Die, cleared only by a revival
+    /// The ride has ended in a crash: set as the state becomes Dead, cleared only as it becomes
+    /// Playing again (a revival). The Stopped of the game-over screen's buttons keeps it, so
+    /// the road behind a crash stays in place until the scene reloads.
+    ReadOnlyField<bool, PlayerControls> dead{false};
     CrashCause crashCause = CrashCause::None;  ///< what the first crash of the ride was
     glm::vec3 cameraLocalPosition{0.0f};
     glm::vec3 prevCameraPos{0.0f};
     engine::GameObject* tempref = nullptr;  ///< child made at start, for the lateral alignment
-    GameState CurrentGameState = GameState::Stopped;
+    /// Stopped until the rider's first frame sets Playing; only SetGameState changes it.
+    ReadOnlyField<GameState, PlayerControls> CurrentGameState{GameState::Stopped};
     float Distance = 0.0f;             ///< world units ridden
     float TargetSpeed = 5.0f;          ///< the speed the bike is heading for
     float HorizontalMoveValue = 0.0f;  ///< offset from Target along the rider's right
@@ -146,6 +152,10 @@ class PlayerControls : public engine::Component {
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+
+    /// Every change of the ride's state goes through here: a crash (Dead) marks the rider
+    /// dead, riding again (Playing) revives it, Stopped and Pause leave it as it was.
+    void SetGameState(GameState state);
 
     /// The crash: dust off, state Dead, sun flare off. Calling it again changes nothing.
     void Die();
