@@ -29,6 +29,7 @@ namespace game {
 
 class RoadScan {
   public:
+    /// Lines at most: at kLineSpacing they reach 34.5 units across, more than the four lanes.
     static constexpr int kMaxLines = 24;
     /// Across the road (world x); the narrowest car is 1.75 wide.
     static constexpr float kLineSpacing = 1.5f;
@@ -43,14 +44,14 @@ class RoadScan {
     static constexpr float kRiderRoom = 1.2f;
 
     struct Line {
-        float x = 0.0f;  ///< world x
+        float x = 0.0f;  ///< where the line runs, world x (units)
         /// Along the road from the rider's centre to the body's tail; negative when the body
         /// is level with the rider; kReachAhead when the line is clear.
         float freeRoad = kReachAhead;
         float closing = 0.0f;  ///< how fast freeRoad shrinks (units/s); < 0: it draws away
         const engine::Collider* body = nullptr;  ///< the body met; none on a clear line
-        float bodyX = 0.0f;                      ///< world x of the body's centre
-        float bodyHalfWidth = 0.0f;
+        float bodyX = 0.0f;                      ///< world x of the body's centre (units)
+        float bodyHalfWidth = 0.0f;              ///< half the body's width along x (units)
         float drift = 0.0f;  ///< the body's sideways speed, averaged (units/s of world x)
 
         /// The body takes up some of the road from x0 to x1 that the bike needs, now or,
@@ -89,18 +90,19 @@ class RoadScan {
     }
 
   private:
+    /// What one line's ray met this frame, as Line holds it.
     struct Sighting {
-        float freeRoad = kReachAhead;
-        const engine::Collider* body = nullptr;
-        float bodyX = 0.0f;
-        float bodyHalfWidth = 0.0f;
+        float freeRoad = kReachAhead;            ///< as Line::freeRoad (units)
+        const engine::Collider* body = nullptr;  ///< none on a clear line
+        float bodyX = 0.0f;                      ///< world x of the body's centre (units)
+        float bodyHalfWidth = 0.0f;              ///< half its width along x (units)
     };
     /// origin: level with the rider's centre, on the line.
     Sighting CastLine(const glm::vec3& origin, const glm::vec3& facing,
                       std::uint32_t layerMask) const;
 
-    int lineCount_ = 0;
-    std::array<Line, kMaxLines> lines_{};
+    int lineCount_ = 0;                    ///< lines in use, the first of lines_
+    std::array<Line, kMaxLines> lines_{};  ///< from the lowest x up
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ void PlayerControls::Start() {
     cameraLocalPosition = CameraObject->transform().localPosition();
     prevCameraPos = cameraLocalPosition;
     engine::Physics::SetGravity({0.0f, -20.0f, 0.0f});
-    CurrentGameState = GameState::Playing;
+    SetGameState(GameState::Playing);
     tempref = engine::GameObject::Create("tempref", &transform());
     CacheJumpSpeed = JumpSpeed;
     Target = engine::GameObject::FindWithTag("Road")->transform().Find("TargetDirection");
@@ -49,10 +49,6 @@ void PlayerControls::Update() {
     } else {
         engine::Time::SetTimeScale(1.0f);
     }
-    if (CurrentGameState == GameState::Dead) {
-        EndDrift();
-        EndRearUp();
-    }
     if (CurrentGameState == GameState::Playing) {
         AddDistance();
         SpeedControl();
@@ -69,6 +65,7 @@ void PlayerControls::Update() {
         }
         UpdateFieldOfView();
     }
+    // A crashed ride, whether still Dead or stopped for the game-over screen's buttons.
     if (dead) {
         EndDrift();
         EndRearUp();
@@ -78,15 +75,22 @@ void PlayerControls::Update() {
 }
 
 void PlayerControls::FixedUpdate() {
+    // A rider Playing is never dead: the state and `dead` change together.
     if (CurrentGameState == GameState::Playing) {
         RearUpController();
-        if (!dead) {
-            // A jump carries the bike itself; gravity would pull against it.
-            bikeRigidBody->SetUseGravity(!jump);
-            if (jump) Jump();
-        }
+        // A jump carries the bike itself; gravity would pull against it.
+        bikeRigidBody->SetUseGravity(!jump);
+        if (jump) Jump();
     }
     SunFlareMoving();
+}
+
+void PlayerControls::SetGameState(GameState state) {
+    CurrentGameState.Set(state);
+    if (state == GameState::Dead) dead.Set(true);
+    // Only riding again revives: a crashed ride stopped for the game-over screen stays
+    // crashed, so what stood still at the crash stays still.
+    if (state == GameState::Playing) dead.Set(false);
 }
 
 void PlayerControls::TimeTrialWin() {

@@ -41,16 +41,14 @@ void PlayerControls::Die() {
 void PlayerControls::DieOf(CrashCause cause) {
     if (!dead) crashCause = cause;
     dustParticles->SetActive(false);
-    CurrentGameState = GameState::Dead;
-    dead = true;
+    SetGameState(GameState::Dead);
     lensFlare->SetEnabled(false);
 }
 
 void PlayerControls::Respawn() {
-    dead = false;
+    SetGameState(GameState::Playing);
     crashCause = CrashCause::None;
     Distance = 0.0f;
-    CurrentGameState = GameState::Playing;
     bikeRigidBody->SetKinematic(false);
     // A revived rider would be invincible for a while through the power-ups' state, which
     // the game scene does not carry.

@@ -1,6 +1,6 @@
 // The automatic gearbox and the engine revs. Each gear covers a quarter of the speed cap;
 // the revs climb through a gear's band from a floor that rises with the gear (along a
-// curve, so the low gears rev up quickest) to a ceiling that reaches 1 in top gear.
+// curve, so the low gears rev up quickest) to a ceiling that climbs with each gear towards 1.
 
 #include <cmath>
 

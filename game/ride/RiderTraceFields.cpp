@@ -14,7 +14,8 @@ namespace game {
 void RegisterRiderTraceFields() {
     using P = PlayerControls;
     engine::TraceRegistry::Register<P>("PlayerControls")
-        .Field("CurrentGameState", [](const P& p) { return static_cast<int>(p.CurrentGameState); })
+        .Field("CurrentGameState",
+               [](const P& p) { return static_cast<int>(GameState{p.CurrentGameState}); })
         .Field("speed", [](const P& p) { return p.speed; })
         .Field("TargetSpeed", [](const P& p) { return p.TargetSpeed; })
         .Field("curSpeedMetric", [](const P& p) { return p.curSpeedMetric; })

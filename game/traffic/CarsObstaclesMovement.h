@@ -35,54 +35,74 @@ class PlayerControls;
 
 class CarsObstaclesMovement : public engine::Component {
   public:
+    // The car as its template makes it.
+
     /// Made for the oncoming lanes: mirrored side trigger and turn light for each move, the
     /// oncoming lanes for its lane changes in the two-way mode, and no catch-up slowdown.
     bool oppositeDirCar = false;
-    engine::GameObject* player = nullptr;             ///< found by name "Player" at start
-    PlayerControls* playerControls = nullptr;         ///< the rider
+    TrafficLanes trafficLanes{};             ///< x of the four lanes, units (the pool's frame)
+    engine::Collider* myCollider = nullptr;  ///< the solid body collider (layer 20)
+    engine::GameObject* carSkin = nullptr;   ///< the visible body, turned towards tempT
+    engine::Transform* tempT = nullptr;  ///< look-at point of the body, local (0, 0, 200) at rest
+    CarFrontCollTriger* carFrontCollTriger = nullptr;          ///< front trigger
+    EnvirCollTrigForTurns* envirCollTrigForTurns_L = nullptr;  ///< side trigger, own left
+    EnvirCollTrigForTurns* envirCollTrigForTurns_R = nullptr;  ///< side trigger, own right
+
+    // Speed, in units/s. maxSpeed, targetSpeed and curSpeed go back to the template's values
+    // on every reuse.
+
+    float maxSpeed = 20.0f;           ///< cruising speed; its random drift stays in 25..60
+    float curSpeed = 20.0f;           ///< current speed
+    float curVel = 0.0f;              ///< rate carried by the speed smoothing, units/s per s
+    float maxSpeedAtStart = 0.0f;     ///< maxSpeed as the template set it
+    float targetSpeedAtStart = 0.0f;  ///< targetSpeed as the template set it
+    float curSpeedAtStart = 0.0f;     ///< curSpeed as the template set it
+    float speedChangesDelay = 15.0f;  ///< seconds between random changes of maxSpeed
+    /// Physics clock of the next change, s; kept across reuses.
+    float speedChangesNextIterTime = 15.0f;
+
+    // What the front trigger reports of the road ahead, each frame.
+
+    bool needBrake = false;            ///< a car is inside the front trigger
+    float targetSpeed = 20.0f;         ///< speed of the nearest car ahead (maxSpeed with none)
+    float nearestCarDistnce = 200.0f;  ///< to the nearest car in the front trigger, units
+    bool bikeCollisionDanger = false;  ///< the rider is inside the front trigger
+
+    // Lane changes, tried every nextTryToTurnDelay seconds (half that for some moves).
+
+    bool allowTurn = false;            ///< a lane change is in progress
+    bool turnLeft = false;             ///< towards the next higher lane index
+    bool turnRight = false;            ///< towards the next lower lane index
+    int curTrafficLane = 0;            ///< lane index now, 0..3
+    float curXpos = 0.0f;              ///< the car's x during a lane change, units
+    float targetXpos = 0.0f;           ///< x of the target lane, units
+    float nextTryToTurnTime = 0.0f;    ///< game clock of the next lane-change attempt, s
+    float nextTryToTurnDelay = 10.0f;  ///< seconds between attempts
+    /// Sideways step per physics step at a speed of 65 units/s, units; it grows with speed.
+    float turningSpeed = 0.03f;
+
+    // Lights. Left and right are the car's own.
+
     engine::GameObject* frontLights_GO = nullptr;     ///< headlights
     engine::GameObject* lightsRear_GO = nullptr;      ///< brake lights
     engine::GameObject* shaftsRear_GO = nullptr;      ///< brake-light beams
     engine::GameObject* turningLight_L_GO = nullptr;  ///< turn light on the car's own left
     engine::GameObject* turningLight_R_GO = nullptr;  ///< turn light on the car's own right
-    bool needBrake = false;                           ///< a car is inside the front trigger
-    float maxSpeed = 20.0f;                           ///< cruising speed (units/s)
-    float targetSpeed = 20.0f;                        ///< speed of the nearest car ahead (units/s)
-    float curSpeed = 20.0f;                           ///< current speed (units/s)
-    float maxSpeedAtStart = 0.0f;                     ///< template values, restored on every reuse
-    float targetSpeedAtStart = 0.0f;
-    float curSpeedAtStart = 0.0f;
-    float nearestCarDistnce = 200.0f;  ///< to the nearest car in the front trigger (units)
-    bool bikeCollisionDanger = false;  ///< the rider is inside the front trigger
-    TrafficLanes trafficLanes{};
-    EnvirCollTrigForTurns* envirCollTrigForTurns_L = nullptr;  ///< side trigger, own left
-    EnvirCollTrigForTurns* envirCollTrigForTurns_R = nullptr;  ///< side trigger, own right
-    CarFrontCollTriger* carFrontCollTriger = nullptr;
-    bool allowTurn = false;            ///< a lane change is in progress
-    bool turnLeft = false;             ///< towards the next higher lane index
-    bool turnRight = false;            ///< towards the next lower lane index
-    float curXpos = 0.0f;              ///< the car's x during a lane change
-    float targetXpos = 0.0f;           ///< x of the target lane
-    float nextTryToTurnTime = 0.0f;    ///< game clock of the next lane-change attempt (s)
-    float nextTryToTurnDelay = 10.0f;  ///< seconds between attempts
-    float turningSpeed = 0.03f;        ///< factor of the sideways step
-    int curTrafficLane = 0;
-    int typeOfGameMode = 1;                   ///< mode index, read at start
-    engine::Collider* myCollider = nullptr;   ///< the solid body collider (layer 20)
-    engine::GameObject* carSkin = nullptr;    ///< the visible body
-    engine::Transform* bikeSkin_T = nullptr;  ///< the rider's bike model, found at start
-    int numOfCollisions = 0;                  ///< slow bumps by the rider (not on the police car)
-    engine::Transform* tempT = nullptr;    ///< look-at point of the body, local (0, 0, 200) at rest
-    float curVel = 0.0f;                   ///< rate carried by the speed smoothing
-    float lightsBlickDelay = 0.35f;        ///< headlight flash period (s)
-    float lightsBlicknextIterTime = 0.0f;  ///< game clock of the next flash step
-    int blickCount = 0;                    ///< times the headlights came on since the danger began
-    float turnLightsDelay = 0.5f;          ///< turn-light blink period (s of physics clock)
-    float turnLightsNextIterationTime = 0.0f;
-    bool turnLigtsOn = false;         ///< blink phase, shared by both sides
-    float speedChangesDelay = 15.0f;  ///< seconds between random changes of maxSpeed
-    /// Physics clock of the next change; kept across reuses.
-    float speedChangesNextIterTime = 15.0f;
+    float lightsBlickDelay = 0.35f;                   ///< headlight flash period, s
+    float lightsBlicknextIterTime = 0.0f;             ///< game clock of the next flash step, s
+    int blickCount = 0;            ///< times the headlights came on since the danger began
+    float turnLightsDelay = 0.5f;  ///< turn-light blink period, s of physics clock
+    float turnLightsNextIterationTime = 0.0f;  ///< physics clock of the next blink step, s
+    bool turnLigtsOn = false;                  ///< blink phase, shared by both sides
+
+    // The rider and the mode, found at start, and the rider's bumps.
+
+    engine::GameObject* player = nullptr;      ///< found by name "Player"
+    PlayerControls* playerControls = nullptr;  ///< the rider
+    /// The rider's bike model, "BikeAndCamera/BikeSkin" under "Player".
+    engine::Transform* bikeSkin_T = nullptr;
+    int typeOfGameMode = 1;   ///< mode index 0..3, read at start
+    int numOfCollisions = 0;  ///< slow bumps by the rider (not on the police car)
 
     /// Nearer than this to the car ahead the car stops at once (units).
     static constexpr float kStopDistance = 17.0f;
@@ -90,6 +110,7 @@ class CarsObstaclesMovement : public engine::Component {
     static constexpr float kFollowDistance = 25.0f;
     /// Up to this distance it slows to 0.8 of its cruising speed (units).
     static constexpr float kCautionDistance = 50.0f;
+    /// The random drift of maxSpeed stays within these (units/s).
     static constexpr float kMinRandomSpeed = 25.0f;
     static constexpr float kMaxRandomSpeed = 60.0f;
 

@@ -9,33 +9,45 @@
 
 namespace game::content {
 
-/// The rider's values that make one motorbike ride as it does (fields of PlayerControls).
+/// The rider's values that make one motorbike ride as it does (fields of PlayerControls of the
+/// same names). Throttle and brake act in steps, a few a frame.
 struct BikeTuning {
-    float minSpeed = 0.0f;            ///< lowest target speed, units per second
-    float m_Topspeed = 0.0f;          ///< top speed without a wheelie, units per second
-    float powerRange = 0.0f;          ///< target speed gained per throttle step
-    float brakeRange = 0.0f;          ///< target speed lost per brake step
-    float maxWheelSpin = 0.0f;        ///< lean limit
-    float Deathdist = 0.0f;           ///< crash ray's reach ahead of the rider's centre
-    float m_RevRangeBoundary = 0.0f;  ///< where the lowest gear's revs top out, 0..1
+    float minSpeed = 0.0f;      ///< lowest target speed, units/s
+    float m_Topspeed = 0.0f;    ///< top speed without a wheelie, units/s
+    float powerRange = 0.0f;    ///< target speed gained per throttle step, units/s
+    float brakeRange = 0.0f;    ///< target speed lost per brake step, units/s
+    float maxWheelSpin = 0.0f;  ///< lean limit; the handlebar turns this many degrees at minSpeed
+    /// Crash ray's reach ahead of the rider's centre, units: the bike's nose and what the gap
+    /// to a car closes in one frame.
+    float Deathdist = 0.0f;
+    float m_RevRangeBoundary = 0.0f;  ///< revs at the top of the lowest gear, 0..1
 };
 
-/// The highway's cross-section and segment lengths, in world units.
+/// The highway's cross-section and segment lengths. Lengths in world units along the road
+/// (z) or across it (x).
 struct HighwayTuning {
-    std::array<float, 4> laneCenters{};  ///< x of traffic lanes 0 to 3
-    float lineWidth = 0.0f;
-    float dashLength = 0.0f;
-    float dashGap = 0.0f;
-    float shoulderWidth = 0.0f;  ///< edge line to crash barrier
-    float barrierHeight = 0.0f;
-    float segmentLength = 0.0f;
+    // Cross-section.
+
+    std::array<float, 4> laneCenters{};  ///< x of traffic lanes 0 to 3, growing with the index
+    float lineWidth = 0.0f;              ///< width of the painted lines
+    float dashLength = 0.0f;             ///< length of a dash of the lane lines
+    float dashGap = 0.0f;                ///< gap between two dashes
+    float shoulderWidth = 0.0f;          ///< edge line to crash barrier
+    float barrierHeight = 0.0f;          ///< crash barrier's height over the road
+
+    // Segments and their pools.
+
+    float segmentLength = 0.0f;    ///< length of a road segment
     float signalDistance = 0.0f;   ///< rider distance to a segment's end that asks for more road
     float startRoadLength = 0.0f;  ///< start road ahead of the rider's starting point
     float startRoadBehind = 0.0f;  ///< start road behind it, for the mirrors
     float destroyTimer = 0.0f;     ///< seconds a passed segment stays before going back to its pool
     int poolAmount = 0;            ///< clones made of each segment template at the ride's start
-    float fogStartDistance = 0.0f;
-    float fogEndDistance = 0.0f;
+
+    // Air.
+
+    float fogStartDistance = 0.0f;  ///< distance from the camera where the fog begins
+    float fogEndDistance = 0.0f;    ///< distance from the camera where only fog is left
 
     /// x of the lines between neighbouring lanes, right to left of the rider (growing x).
     std::array<float, 3> LaneLineXs() const;
@@ -47,7 +59,7 @@ struct HighwayTuning {
 
 struct Tuning {
     std::map<std::string, BikeTuning, std::less<>> motorbikes;  ///< by the names of GameNames.h
-    HighwayTuning highway;
+    HighwayTuning highway;                                      ///< the highway's dimensions
 
     /// The embedded tuning values, parsed on first use.
     static const Tuning& Game();

@@ -86,7 +86,7 @@ TEST_F(CloseOvertakeTest, ACarCountsOnceWhileItStaysInTheZone) {
 
 TEST_F(CloseOvertakeTest, TheGameStatePlaysNoPart) {
     Start(mode::OneWayMode, 120.0f);
-    scene.rider->CurrentGameState = GameState::Dead;
+    scene.rider->SetGameState(GameState::Dead);
     scene.AddCar("Car", "Car", 2.0f);
     scene.RunSteps(2);
     EXPECT_EQ(keys::CloseOvertakes.Get(), 1);

@@ -70,7 +70,7 @@ class PlayerScoreTest : public testing::Test {
         EXPECT_EQ(keys::OppositeDirTime.Get(), score.oppositeDirectionTime);
         EXPECT_EQ(keys::PolicePursuitTime.Get(), score.policePursuitTime);
     }
-    void SetState(GameState state) { scene.rider->CurrentGameState = state; }
+    void SetState(GameState state) { scene.rider->SetGameState(state); }
 
     ScoreScene scene;
     PlayerScoreUGUI& score = *scene.parts.score;

@@ -41,7 +41,7 @@ ScoreScene::~ScoreScene() = default;
 
 void ScoreScene::Begin(std::string_view modeName) {
     keys::CurGamenMode.Set(std::string(modeName));
-    rider->CurrentGameState = GameState::Playing;
+    rider->SetGameState(GameState::Playing);
     engine.RunFrame(engine::Time::fixedDeltaTime() / 2);
 }
 

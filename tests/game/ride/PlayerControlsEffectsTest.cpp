@@ -183,10 +183,10 @@ TEST_P(TunnelLightsTest, TheLightsComeOnInsideAndGoOffAfter) {
 TEST_P(TunnelLightsTest, TheEchoIsHeardOnlyWhileTheRideRuns) {
     RideTo(-25.0f);
     EXPECT_TRUE(echo->enabled());
-    rider.CurrentGameState = GameState::Pause;
+    rider.SetGameState(GameState::Pause);
     scene.RunFrames(1);
     EXPECT_FALSE(echo->enabled());
-    rider.CurrentGameState = GameState::Playing;
+    rider.SetGameState(GameState::Playing);
     scene.RunFrames(1);
     EXPECT_TRUE(echo->enabled());
 }

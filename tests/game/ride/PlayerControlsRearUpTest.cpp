@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EarlyEndCase{"TimeTrialEnd",
                                  [](PlayerControls& p) {
                                      p.TimeTrialWin();
-                                     p.CurrentGameState = GameState::Stopped;
+                                     p.SetGameState(GameState::Stopped);
                                  }},
                     EarlyEndCase{"Crash", [](PlayerControls& p) { p.Die(); }}),
     [](const testing::TestParamInfo<EarlyEndCase>& info) { return info.param.label; });

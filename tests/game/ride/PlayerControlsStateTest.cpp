@@ -1,3 +1,10 @@
+#include <functional>
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "RiderScene.h"
@@ -59,7 +66,7 @@ TEST_F(RiderStateTest, PlayingRollsDownTheRoadAndCountsTheDistance) {
 TEST_F(RiderStateTest, StoppedKeepsRollingAtItsLastSpeed) {
     rider.accelerBtnPressed = true;
     scene.RunFrames(30);
-    rider.CurrentGameState = GameState::Stopped;
+    rider.SetGameState(GameState::Stopped);
     const float speed = rider.speed;
     const float target = rider.TargetSpeed;
     const float distance = rider.Distance;
@@ -80,7 +87,7 @@ TEST_F(RiderStateTest, PauseStandsStillWithTimeAtAStandstill) {
     scene.hud->brakesDriftDangeurIcon->SetActive(true);
     rider.isRearUpActive = true;
     rider.rearUpLoopAudioSource->SetActive(true);
-    rider.CurrentGameState = GameState::Pause;
+    rider.SetGameState(GameState::Pause);
     const float z = Z();
 
     scene.RunFrames(1);
@@ -94,7 +101,7 @@ TEST_F(RiderStateTest, PauseStandsStillWithTimeAtAStandstill) {
     scene.RunFrames(10);
     EXPECT_EQ(Z(), z);
 
-    rider.CurrentGameState = GameState::Playing;
+    rider.SetGameState(GameState::Playing);
     scene.RunFrames(2);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_LT(Z(), z);
@@ -152,6 +159,96 @@ TEST_F(RiderStateTest, GravityHoldsTheBikeWhileRidingAndNotJumping) {
     rider.bikeRigidBody->SetUseGravity(false);
     scene.RunFrames(3);
     EXPECT_FALSE(rider.bikeRigidBody->useGravity());
+}
+
+// Nothing outside the rider can set the state or `dead` on its own, which is what keeps the
+// two from disagreeing.
+static_assert(
+    !std::is_assignable_v<decltype((std::declval<PlayerControls&>().CurrentGameState)), GameState>);
+static_assert(!std::is_assignable_v<decltype((std::declval<PlayerControls&>().dead)), bool>);
+
+struct StatePathCase {
+    std::string label;
+    std::vector<std::function<void(PlayerControls&)>> steps;
+    GameState state;  ///< after the last step
+    bool dead;
+};
+
+void PrintTo(const StatePathCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class StatePathTest : public testing::TestWithParam<StatePathCase> {};
+
+// Every way the ride's state changes, each step followed by a frame: a Dead rider is always
+// dead, a Playing one never.
+TEST_P(StatePathTest, DeadFollowsTheState) {
+    RiderScene scene;
+    PlayerControls& rider = *scene.rider;
+    scene.RunFrames(10);
+    ASSERT_EQ(rider.CurrentGameState, GameState::Playing);
+    ASSERT_FALSE(rider.dead);
+    int step = 0;
+    for (const auto& act : GetParam().steps) {
+        act(rider);
+        for (int frame = 0; frame < 2; ++frame) {
+            if (rider.CurrentGameState == GameState::Dead) ASSERT_TRUE(rider.dead) << step;
+            if (rider.CurrentGameState == GameState::Playing) ASSERT_FALSE(rider.dead) << step;
+            scene.RunFrames(1);
+        }
+        ++step;
+    }
+    EXPECT_EQ(rider.CurrentGameState, GetParam().state);
+    EXPECT_EQ(rider.dead, GetParam().dead);
+}
+
+const auto kDie = [](PlayerControls& p) { p.Die(); };
+const auto kRespawn = [](PlayerControls& p) { p.Respawn(); };
+const auto kPause = [](PlayerControls& p) { p.SetGameState(GameState::Pause); };
+const auto kResume = [](PlayerControls& p) { p.SetGameState(GameState::Playing); };
+const auto kStop = [](PlayerControls& p) { p.SetGameState(GameState::Stopped); };
+const auto kTimeTrialEnd = [](PlayerControls& p) {
+    p.TimeTrialWin();
+    p.SetGameState(GameState::Stopped);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, StatePathTest,
+    testing::Values(
+        StatePathCase{"Crash", {kDie}, GameState::Dead, true},
+        StatePathCase{"CrashTwice", {kDie, kDie}, GameState::Dead, true},
+        StatePathCase{"DeadFromOutsideDie",
+                      {[](PlayerControls& p) { p.SetGameState(GameState::Dead); }},
+                      GameState::Dead,
+                      true},
+        StatePathCase{"CrashThenRespawn", {kDie, kRespawn}, GameState::Playing, false},
+        StatePathCase{"CrashRespawnCrash", {kDie, kRespawn, kDie}, GameState::Dead, true},
+        // The game-over screen's play-again and main-menu buttons stop a crashed ride.
+        StatePathCase{"CrashThenStopped", {kDie, kStop}, GameState::Stopped, true},
+        StatePathCase{"CrashStoppedThenPlaying", {kDie, kStop, kResume}, GameState::Playing, false},
+        StatePathCase{"Pause", {kPause}, GameState::Pause, false},
+        StatePathCase{"PauseThenResume", {kPause, kResume}, GameState::Playing, false},
+        StatePathCase{"TimeTrialEnd", {kTimeTrialEnd}, GameState::Stopped, false},
+        StatePathCase{"TimeTrialEndThenHit", {kTimeTrialEnd, kDie}, GameState::Dead, true}),
+    [](const testing::TestParamInfo<StatePathCase>& info) { return info.param.label; });
+
+TEST_F(RiderStateTest, ACrashedRideStoppedForTheGameOverScreenStaysCrashed) {
+    scene.RunFrames(10);
+    rider.Die();
+    rider.SetGameState(GameState::Stopped);
+    rider.isRearUpActive = true;
+    scene.RunFrames(1);
+    EXPECT_TRUE(rider.dead);
+    EXPECT_FALSE(rider.isRearUpActive);
+}
+
+TEST_F(RiderStateTest, StoppingARideThatDidNotCrashMarksNothing) {
+    scene.RunFrames(10);
+    rider.SetGameState(GameState::Stopped);
+    rider.isRearUpActive = true;
+    scene.RunFrames(1);
+    EXPECT_FALSE(rider.dead);
+    EXPECT_TRUE(rider.isRearUpActive);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class SideVolumesTest : public testing::Test {
         scene.AddCrashParts();
         scene.RunFrames(1);
         // Standing still, so only the volumes speak: no ray, no steering, no motion.
-        rider.CurrentGameState = GameState::Stopped;
+        rider.SetGameState(GameState::Stopped);
         rider.speed = 0.0f;
     }
 

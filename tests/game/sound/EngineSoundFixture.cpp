@@ -17,7 +17,7 @@ EngineSoundScene::EngineSoundScene(const std::string& audioOutPath)
     bike = engine::GameObject::Create("Player");
     rider = bike->AddComponent<PlayerControls>();
     rider->SetEnabled(false);
-    rider->CurrentGameState = GameState::Playing;
+    rider->SetGameState(GameState::Playing);
     sound = AddEngineSound(*bike, *rider);
 }
 

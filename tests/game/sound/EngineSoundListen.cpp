@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         scene.rider->Revs = m.revs;
         scene.rider->acceleration = m.load;
         scene.rider->startAcceleration = m.throttle;
-        scene.rider->CurrentGameState = m.state;
+        scene.rider->SetGameState(m.state);
         scene.RunFrames(1);
         if (frame == 0 && ride->curBgMusic)
             std::printf("track %s\n", ride->curBgMusic->name().c_str());

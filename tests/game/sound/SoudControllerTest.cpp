@@ -22,7 +22,7 @@ class SoudControllerTest : public testing::Test {
 };
 
 TEST_F(SoudControllerTest, EachLoopPlaysOnRepeatFromASourceOfItsOwnOnTheBike) {
-    rider.CurrentGameState = GameState::Stopped;
+    rider.SetGameState(GameState::Stopped);
     scene.RunFrames(1);
     ASSERT_EQ(scene.bike->GetComponents<engine::AudioSource>().size(), 3u);
     const std::pair<engine::AudioSource*, std::shared_ptr<engine::AudioClip>> loops[] = {
@@ -44,7 +44,7 @@ TEST(SoudControllerSimpleTest, MakesTheHighLoadSourceOnly) {
     engine::GameObject* bike = engine::GameObject::Create("Player");
     auto* rider = bike->AddComponent<PlayerControls>();
     rider->SetEnabled(false);
-    rider->CurrentGameState = GameState::Playing;
+    rider->SetGameState(GameState::Playing);
     SoudController* sound = AddEngineSound(*bike, *rider);
     sound->engineSoundStyle = EngineAudioOptions::Simple;
     rider->startAcceleration = true;
@@ -67,7 +67,7 @@ TEST_P(SoudControllerSilenceTest, IsSilentOutsidePlayingAndResumesFromItsFades) 
     const float fade = sound.fadeVal;
     const float pushFade = sound.fadePushSound;
 
-    rider.CurrentGameState = GetParam();
+    rider.SetGameState(GetParam());
     scene.Ride(5, 0.8f, 0.7f, true);
     EXPECT_EQ(sound.m_LowAccel->volume, 0.0f);
     EXPECT_EQ(sound.m_LowDecel->volume, 0.0f);
@@ -76,7 +76,7 @@ TEST_P(SoudControllerSilenceTest, IsSilentOutsidePlayingAndResumesFromItsFades) 
     EXPECT_EQ(sound.fadeVal, fade);
     EXPECT_EQ(sound.fadePushSound, pushFade);
 
-    rider.CurrentGameState = GameState::Playing;
+    rider.SetGameState(GameState::Playing);
     scene.Ride(1, 0.8f, 0.7f, true);
     EXPECT_FLOAT_EQ(sound.m_HighAccel->volume, 1.0f);  // no fading in again from silence
     EXPECT_FLOAT_EQ(sound.m_LowDecel->volume, std::log10(pushFade));

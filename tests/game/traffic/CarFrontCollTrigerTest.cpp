@@ -8,7 +8,7 @@ namespace {
 
 class CarFrontCollTrigerTest : public TrafficTest {
   protected:
-    CarFrontCollTrigerTest() { controls->CurrentGameState = GameState::Stopped; }
+    CarFrontCollTrigerTest() { controls->SetGameState(GameState::Stopped); }
 
     /// A same-way car in lane 1 at z.
     CarsObstaclesMovement& CarAt(float z) { return MakeCar({kLanes[1], 0.0f, z}); }

@@ -57,7 +57,7 @@ TEST_F(CarObstaclesGeneratorTest, SpawnsOnlyAboveElevenTenthsOfMinimumSpeed) {
                           Case{30.0f, GameState::Pause, 0}, Case{30.0f, GameState::Dead, 0}}) {
         SCOPED_TRACE(c.speed);
         controls->speed = c.speed;
-        controls->CurrentGameState = c.state;
+        controls->SetGameState(c.state);
         RunFrame();
         EXPECT_EQ(NewlyPlaced().size(), c.placed);
     }

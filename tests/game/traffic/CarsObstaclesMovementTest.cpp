@@ -31,7 +31,7 @@ TEST_F(CarTest, OutsidePlayEveryCarStandsStillButKeepsItsSpeedControl) {
     for (GameState state : {GameState::Dead, GameState::Pause, GameState::Stopped}) {
         SCOPED_TRACE(static_cast<int>(state));
         CarsObstaclesMovement& car = MakeCar({kLanes[1], 0.0f, -100.0f});
-        controls->CurrentGameState = state;
+        controls->SetGameState(state);
         car.curSpeed = 5.0f;
         car.bikeCollisionDanger = true;
         const glm::vec3 at = car.transform().position();
@@ -41,7 +41,7 @@ TEST_F(CarTest, OutsidePlayEveryCarStandsStillButKeepsItsSpeedControl) {
         EXPECT_FALSE(car.allowTurn || car.turnLeft || car.turnRight);
         EXPECT_NE(car.curSpeed, 5.0f) << "eases towards the rider's pace";
         EXPECT_TRUE(car.frontLights_GO->activeSelf()) << "still flashing";
-        controls->CurrentGameState = GameState::Playing;
+        controls->SetGameState(GameState::Playing);
         engine::Destroy(&car.gameObject());
     }
 }

@@ -62,7 +62,7 @@ class TrafficTest : public ::testing::Test, protected testsupport::HeadlessGame 
         engine::GameObject::Create("BikeSkin", &bikeAndCamera->transform());
         controls = rider->AddComponent<PlayerControls>();
         controls->SetEnabled(false);
-        controls->CurrentGameState = GameState::Playing;
+        controls->SetGameState(GameState::Playing);
     }
 
     void SetMode(std::string_view mode) { keys::CurGamenMode.Set(std::string(mode)); }
@@ -105,9 +105,9 @@ class TrafficTest : public ::testing::Test, protected testsupport::HeadlessGame 
             CarBuilder::Template(TrafficCarLooks()[1], kLanes, oppositeDirCar);
         engine::GameObject* car = engine::Instantiate(sedan, position, rotation);
         const GameState state = controls->CurrentGameState;
-        controls->CurrentGameState = GameState::Stopped;
+        controls->SetGameState(GameState::Stopped);
         RunFrame();
-        controls->CurrentGameState = state;
+        controls->SetGameState(state);
         return *car->GetComponent<CarsObstaclesMovement>();
     }
 

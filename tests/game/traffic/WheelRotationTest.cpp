@@ -76,11 +76,11 @@ TEST_F(WheelRotationTest, WheelsStandStillAtTheLowestQualityOrOutsidePlay) {
         CarsObstaclesMovement& car = Cruising(TrafficCarLooks()[0]);
         auto& spin = *car.GetComponent<WheelRotation>();
         RunFrame();
-        controls->CurrentGameState = c.state;
+        controls->SetGameState(c.state);
         const glm::quat before = spin.rearRightWheel->localRotation();
         RunCountingSteps(3);
         EXPECT_EQ(DegreesBetween(spin.rearRightWheel->localRotation(), before) > 1.0f, c.spins);
-        controls->CurrentGameState = GameState::Playing;
+        controls->SetGameState(GameState::Playing);
         engine::Destroy(&car.gameObject());
     }
 }

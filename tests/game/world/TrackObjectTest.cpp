@@ -103,7 +103,7 @@ TEST_P(RecyclingTest, ReturnsTheSegmentFiveSecondsAfterTheRiderLeftItUnlessDead)
     track.canCreate = true;
     MoveRider({0, 0, -3 - kSegmentLength});  // out of it
     Step();
-    controls->dead = dead;
+    if (dead) controls->SetGameState(GameState::Dead);
 
     RunSeconds(4.8f);
     EXPECT_TRUE(segment->activeSelf());
