@@ -192,8 +192,12 @@ TEST_P(StatePathTest, DeadFollowsTheState) {
     for (const auto& act : GetParam().steps) {
         act(rider);
         for (int frame = 0; frame < 2; ++frame) {
-            if (rider.CurrentGameState == GameState::Dead) ASSERT_TRUE(rider.dead) << step;
-            if (rider.CurrentGameState == GameState::Playing) ASSERT_FALSE(rider.dead) << step;
+            if (rider.CurrentGameState == GameState::Dead) {
+                ASSERT_TRUE(rider.dead) << step;
+            }
+            if (rider.CurrentGameState == GameState::Playing) {
+                ASSERT_FALSE(rider.dead) << step;
+            }
             scene.RunFrames(1);
         }
         ++step;
