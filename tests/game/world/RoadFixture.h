@@ -84,12 +84,14 @@ inline engine::Prefab SegmentTemplate(const std::string& name, int forkBranches 
             }};
 }
 
-/// One world: template weights, run length range, world weight.
+/// One world: template weights, run length range, world weight, appearance window.
 struct WorldShape {
     std::vector<std::pair<std::string, float>> templates;
     int minTracklength = 0;
     int maxTracklength = 0;
     float probability = 1.0f;
+    float minAppearLimit = 0.0f;
+    float maxAppearLimit = -1.0f;
 };
 
 class RoadTest : public ::testing::Test {
@@ -125,6 +127,8 @@ class RoadTest : public ::testing::Test {
             world.minTracklength = shape.minTracklength;
             world.maxTracklength = shape.maxTracklength;
             world.probability = shape.probability;
+            world.minAppearLimit = shape.minAppearLimit;
+            world.maxAppearLimit = shape.maxAppearLimit;
             generator->Worlds.push_back(std::move(world));
         }
         runtime.RunFrame(kFrame);
@@ -137,8 +141,7 @@ class RoadTest : public ::testing::Test {
         for (const World& world : generator->Worlds)
             for (const Tracks& tracks : world.tracks)
                 for (engine::GameObject* clone : tracks.pools)
-                    if (clone->activeInHierarchy())
-                        active.push_back(clone);
+                    if (clone->activeInHierarchy()) active.push_back(clone);
         return active;
     }
 
