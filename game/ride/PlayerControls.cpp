@@ -28,9 +28,8 @@ void PlayerControls::Start() {
     CurrentGameState = GameState::Playing;
     tempref = engine::GameObject::Create("tempref", &transform());
     CacheJumpSpeed = JumpSpeed;
-    Target =
-        &engine::FindRequiredChild(*this, engine::FindRequiredWithTag(*this, tag::Road).transform(),
-                                   child_name::TargetDirection);
+    const engine::GameObject& road = engine::FindRequiredWithTag(*this, tag::Road);
+    Target = &engine::FindRequiredChild(*this, road.transform(), child_name::TargetDirection);
     audioSource->volume = keys::SoundVolSettings.Get();
     speed = minSpeed;
     startCamLocalPos = CameraObject->transform().localPosition();
