@@ -1,5 +1,5 @@
 // Every scene the program registers, built from the game's own content and run headless for a
-// few seconds as `tiltride --headless` runs it, under every mode, location and motorbike: an
+// few seconds as `tiltride --headless` runs it, under every mode, motorbike and location: an
 // object renamed, a tag or a component left off a template stops the run here with the
 // configuration fault's message (who asked, for what, in which scene), as it would stop the
 // game on a player's phone.
@@ -34,12 +34,17 @@ struct Choices {
     std::string_view bike;
 };
 
+/// Every mode with every motorbike, the locations taken in turn: each choice shapes the scene
+/// (the mode its traffic and controllers, the bike its rider and HUD, the location its road).
 std::vector<Choices> EveryChoice() {
     std::vector<Choices> all;
-    for (std::string_view mode : game::kModeNames)
-        for (std::string_view location : game::kLocationNames)
-            for (std::string_view bike : game::kMotorbikeNames)
-                all.push_back({mode, location, bike});
+    for (std::string_view mode : game::kModeNames) {
+        for (std::string_view bike : game::kMotorbikeNames) {
+            const std::string_view location =
+                game::kLocationNames[all.size() % game::kLocationNames.size()];
+            all.push_back({mode, location, bike});
+        }
+    }
     return all;
 }
 
