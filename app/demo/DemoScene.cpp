@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "game/core/GameNames.h"
 
 namespace demo {
 
@@ -169,7 +170,7 @@ void BuildDemo(engine::Scene&) {
     sun->intensity = 0.85f;
 
     auto* eye = GameObject::Create("Main Camera");
-    eye->tag = "MainCamera";
+    eye->tag = game::tag::MainCamera;
     eye->transform().SetPosition({0, 2.29f, 0});
     eye->transform().SetEulerAngles({6, 0, 0});
     auto* camera = eye->AddComponent<engine::render::Camera>();

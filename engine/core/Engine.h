@@ -82,6 +82,8 @@ class Engine {
     // Scene registry and loading (SceneManager forwards here).
     void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
     bool IsSceneRegistered(std::string_view name) const;
+    /// The names of the registered scenes, in the order they were registered.
+    std::vector<std::string> RegisteredSceneNames() const;
     /// Loads the scene now, replacing the active one; used at start-up and by loads.
     void LoadSceneNow(std::string_view name);
     void RequestLoad(std::string_view name);

@@ -24,6 +24,12 @@ bool Engine::IsSceneRegistered(std::string_view name) const {
     return FindScene(name) != nullptr;
 }
 
+std::vector<std::string> Engine::RegisteredSceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& s : registeredScenes_) names.push_back(s.name);
+    return names;
+}
+
 const std::string* Engine::SceneNameForIndex(int buildIndex) const {
     for (const auto& s : registeredScenes_) {
         if (s.buildIndex == buildIndex) return &s.name;

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "game/autopilot/AutopilotDirector.h"
 #include "game/autopilot/AutopilotLog.h"
+#include "game/core/GameNames.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarObstaclesGenerator.h"
 
@@ -81,11 +82,11 @@ void Autopilot::MeasureWalls() {
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(origin, {1.0f, 0.0f, 0.0f}, kWallRayLength,
                                  rider->EnemyAndWallLayer, hit) &&
-        hit.gameObject->CompareTag("Border"))
+        hit.gameObject->CompareTag(tag::Border))
         wallMaxX = hit.collider->bounds().min.x;
     if (engine::Physics::Raycast(origin, {-1.0f, 0.0f, 0.0f}, kWallRayLength,
                                  rider->EnemyAndWallLayer, hit) &&
-        hit.gameObject->CompareTag("Border"))
+        hit.gameObject->CompareTag(tag::Border))
         wallMinX = hit.collider->bounds().max.x;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 
 namespace game {
@@ -16,7 +17,7 @@ constexpr const char* kDirectorName = "Autopilot";
 
 void AutopilotDirector::Update() {
     if (!autopilot_) {
-        engine::GameObject* player = engine::GameObject::Find("Player");
+        engine::GameObject* player = engine::GameObject::Find(object_name::Player);
         if (!player) return;
         autopilot_ = player->GetComponent<Autopilot>();
         if (!autopilot_) autopilot_ = player->AddComponent<Autopilot>();

@@ -43,7 +43,23 @@ inline constexpr std::string_view PoolManager = "PoolManager";       ///< the tr
 inline constexpr std::string_view PoliceCar = "Car_Police";
 inline constexpr std::string_view TimeTrialController = "TimeTrialController";
 inline constexpr std::string_view MainMenuController = "MainMenuController";
+inline constexpr std::string_view BgMusic = "BgMusic";  ///< the ride's music
 }  // namespace object_name
+
+/// Children that components find under an object they found by name or tag.
+namespace child_name {
+/// Under the object tagged "Road": the point ahead that the rider steers by.
+inline constexpr std::string_view TargetDirection = "TargetDirection";
+/// Under "Player": the bike model with the rider's camera.
+inline constexpr std::string_view BikeAndCamera = "BikeAndCamera";
+/// Under BikeAndCamera: the bike model, which the traffic measures its distance to.
+inline constexpr std::string_view BikeSkin = "BikeSkin";
+/// BikeSkin as a path from "Player".
+inline constexpr std::string_view BikeSkinPath = "BikeAndCamera/BikeSkin";
+static_assert(BikeSkinPath.size() == BikeAndCamera.size() + 1 + BikeSkin.size() &&
+                  BikeSkinPath.starts_with(BikeAndCamera) && BikeSkinPath.ends_with(BikeSkin),
+              "BikeSkinPath goes through BikeAndCamera to BikeSkin");
+}  // namespace child_name
 
 /// Tags that components find objects by or compare against.
 namespace tag {

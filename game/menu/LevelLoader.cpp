@@ -1,6 +1,7 @@
 #include "game/menu/LevelLoader.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "game/core/GameNames.h"
@@ -18,7 +19,7 @@ engine::GameObject* Clone(const engine::Prefab& prefab) {
 }
 
 /// Clones a template that exists under a name of its own.
-void Clone(const engine::Prefab& prefab, const char* name) {
+void Clone(const engine::Prefab& prefab, std::string_view name) {
     if (engine::GameObject* clone = Clone(prefab)) clone->name = name;
 }
 
@@ -58,7 +59,7 @@ void LevelLoader::SetUpMotorbike() {
     } else if (bike == motorbike::BMW1100R) {
         chosen = &BMW1100SMotorbikePrefab;
     }
-    Clone(*chosen, "Player");
+    Clone(*chosen, object_name::Player);
 }
 
 }  // namespace game

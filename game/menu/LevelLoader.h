@@ -5,8 +5,8 @@
 // motorbike's template as the rider "Player". Every other component of the ride finds the
 // rider by that name before its first frame.
 //
-// A template left empty is skipped (the desert's and the city's roads and the time-trial
-// controller come with later content), so a ride without one simply lacks that part.
+// A template left empty is skipped, so a ride without one simply lacks that part (the game
+// scene gives the time-trial controller none).
 
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredLookup.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -21,15 +22,15 @@ constexpr float kCloseOvertakeSpeed = 100.0f;
 }  // namespace
 
 void MultiplierScoreTrigger::Start() {
-    gameUIController = engine::GameObject::Find("GUI_CONTROLLER")->GetComponent<GameUIController>();
+    gameUIController =
+        &engine::FindRequiredComponent<GameUIController>(*this, object_name::GuiController);
     isItTimeTrialMode = keys::CurGamenMode.Get() == mode::TimeTrialMode;
-    // The time trial's clock (TimeTrialController on "TimeTrialController") is found here.
 }
 
 void MultiplierScoreTrigger::OnTriggerEnter(engine::Collider& other) {
     const engine::GameObject& car = other.gameObject();
     if (!playerControls->isMetricSystem || playerControls->curSpeedMetric < kCloseOvertakeSpeed ||
-        !car.CompareTag("Car") || car.name == "Car_Police")
+        !car.CompareTag(tag::Car) || car.name == object_name::PoliceCar)
         return;
     playerControls->AddCloseOvertacke();
 
@@ -41,7 +42,6 @@ void MultiplierScoreTrigger::OnTriggerEnter(engine::Collider& other) {
         isItTimeTrialMode ? "0.1s" : std::to_string(playerScore->multiplier_k * kBonusScore);
 
     if (!isItTimeTrialMode) playerScore->AddBonusScore(kBonusScore);
-    // In the time trial the clock gains 0.1 s here instead (TimeTrialController::AddTime).
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredLookup.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -28,7 +29,8 @@ constexpr int kPursuitBonus = 6;
 }  // namespace
 
 void PlayerScoreUGUI::Awake() {
-    gameUIController = engine::GameObject::Find("GUI_CONTROLLER")->GetComponent<GameUIController>();
+    gameUIController =
+        &engine::FindRequiredComponent<GameUIController>(*this, object_name::GuiController);
 }
 
 void PlayerScoreUGUI::Start() {

@@ -5,9 +5,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredLookup.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/GameNames.h"
 #include "game/hud/GameUIController.h"
 #include "game/ride/CrashLayers.h"
 #include "game/ride/PlayerControls.h"
@@ -24,7 +26,8 @@ bool IsCarBody(const engine::Collision& collision) {
 }  // namespace
 
 void CheckDeathReservCollider::Start() {
-    gameUIController = engine::GameObject::Find("GUI_CONTROLLER")->GetComponent<GameUIController>();
+    gameUIController =
+        &engine::FindRequiredComponent<GameUIController>(*this, object_name::GuiController);
     const auto& screens = gameUIController->brokenScreens;
     const int pick = engine::Random::Range(0, static_cast<int>(screens.size()));
     curBrokenScreen = screens[static_cast<size_t>(pick)];
@@ -64,7 +67,7 @@ void CheckDeathReservCollider::OnCollisionEnter(const engine::Collision& collisi
 
 void CheckDeathReservCollider::OnCollisionStay(const engine::Collision& collision) {
     if (collision.gameObject->layer == crash_layers::Roadside &&
-        collision.gameObject->CompareTag("Border")) {
+        collision.gameObject->CompareTag(tag::Border)) {
         ScrapeWall();
     } else if (IsCarBody(collision)) {
         curCollission = collision.collider;

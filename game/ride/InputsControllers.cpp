@@ -1,7 +1,9 @@
 #include "game/ride/InputsControllers.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredLookup.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameNames.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {
@@ -12,12 +14,11 @@ void InputsControllers::Awake() {
 }
 
 void InputsControllers::Start() {
-    playerControls = engine::GameObject::Find("Player")->GetComponent<PlayerControls>();
+    playerControls = &engine::FindRequiredComponent<PlayerControls>(*this, object_name::Player);
 }
 
 void InputsControllers::OnDestroy() {
-    if (auto* button = GetComponent<engine::ui::Button>())
-        button->onPress = nullptr;
+    if (auto* button = GetComponent<engine::ui::Button>()) button->onPress = nullptr;
 }
 
 void InputsControllers::OnPress(bool isPressed) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredLookup.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,7 +18,8 @@
 namespace game {
 
 void PlayerControls::Start() {
-    gameUIController = engine::GameObject::Find("GUI_CONTROLLER")->GetComponent<GameUIController>();
+    gameUIController =
+        &engine::FindRequiredComponent<GameUIController>(*this, object_name::GuiController);
     camera_ = CameraObject->GetComponent<engine::render::Camera>();
     // "HandlingRatio" is not read: no part of the ride uses it.
     cameraLocalPosition = CameraObject->transform().localPosition();
@@ -26,7 +28,8 @@ void PlayerControls::Start() {
     SetGameState(GameState::Playing);
     tempref = engine::GameObject::Create("tempref", &transform());
     CacheJumpSpeed = JumpSpeed;
-    Target = engine::GameObject::FindWithTag("Road")->transform().Find("TargetDirection");
+    const engine::GameObject& road = engine::FindRequiredWithTag(*this, tag::Road);
+    Target = &engine::FindRequiredChild(*this, road.transform(), child_name::TargetDirection);
     audioSource->volume = keys::SoundVolSettings.Get();
     speed = minSpeed;
     startCamLocalPos = CameraObject->transform().localPosition();

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LensFlare.h"
+#include "game/core/GameNames.h"
 #include "game/ride/ObstaclesTypeCol_GameOver.h"
 #include "game/ride/PlayerControls.h"
 
@@ -27,7 +28,8 @@ void PlayerControls::CheckDeath() {
     if (!engine::Physics::Raycast(origin, facing, kRayLength, EnemyAndWallLayer, hit)) return;
     // Border walls run alongside the road; one seen ahead is a bend, and the walls kill
     // only by a fast scrape.
-    if (hit.gameObject->CompareTag("Border") || hit.distance >= Deathdist + kRayBackOffset) return;
+    if (hit.gameObject->CompareTag(tag::Border) || hit.distance >= Deathdist + kRayBackOffset)
+        return;
     if (auto* label = hit.gameObject->GetComponent<ObstaclesTypeCol_GameOver>())
         label->SetGameOverType();
     DieOf(CrashCause::FrontRay);

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/core/GameNames.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {
@@ -33,13 +34,11 @@ constexpr float kBodyRollPerLean = 0.7f;
 void PlayerControls::TiltSteering() {
     const float tilt = engine::Input::acceleration().x;
     if (leftCarTouch) {
-        if (!isDrifted && tilt > 0.0f)
-            TiltUpdate(tilt);
+        if (!isDrifted && tilt > 0.0f) TiltUpdate(tilt);
     } else if (!rightCarTouch && !isDrifted) {
         TiltUpdate(tilt);
     }
-    if (rightCarTouch && !isDrifted && tilt < 0.0f)
-        TiltUpdate(tilt);
+    if (rightCarTouch && !isDrifted && tilt < 0.0f) TiltUpdate(tilt);
 }
 
 void PlayerControls::TiltUpdate(float tilt) {
@@ -47,10 +46,8 @@ void PlayerControls::TiltUpdate(float tilt) {
         (speed - minSpeed) * kTiltGainRange / (tempMaxSpeed - minSpeed) + kTiltGainAtMinSpeed;
     PartialDist = engine::math::Lerp(PartialDist + gain * tilt, PartialDist + tilt, kRawTiltShare);
     // The limits are world x, and the rider's right is world -x.
-    if (PartialDist < -leftvalue)
-        PartialDist = -leftvalue;
-    if (PartialDist > -rightvalue)
-        PartialDist = -rightvalue;
+    if (PartialDist < -leftvalue) PartialDist = -leftvalue;
+    if (PartialDist > -rightvalue) PartialDist = -rightvalue;
     HorizontalMoveValue = PartialDist;
 }
 
@@ -66,10 +63,10 @@ void PlayerControls::CheckToSidesCollision() {
     const glm::vec3 right = transform().right();
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(origin, right, checkDist, EnemyAndWallLayer, hit) &&
-        hit.collider->gameObject().CompareTag("Border") && hit.distance < checkDist)
+        hit.collider->gameObject().CompareTag(tag::Border) && hit.distance < checkDist)
         rightvalue = hit.collider->bounds().max.x;
     if (engine::Physics::Raycast(origin, -right, checkDist, EnemyAndWallLayer, hit) &&
-        hit.collider->gameObject().CompareTag("Border") && hit.distance < checkDist)
+        hit.collider->gameObject().CompareTag(tag::Border) && hit.distance < checkDist)
         leftvalue = hit.collider->bounds().min.x;
 }
 

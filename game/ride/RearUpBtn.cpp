@@ -1,7 +1,9 @@
 #include "game/ride/RearUpBtn.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredLookup.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameNames.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {
@@ -16,7 +18,7 @@ void RearUpBtn::Awake() {
 }
 
 void RearUpBtn::Start() {
-    playerControls = engine::GameObject::Find("Player")->GetComponent<PlayerControls>();
+    playerControls = &engine::FindRequiredComponent<PlayerControls>(*this, object_name::Player);
 }
 
 void RearUpBtn::OnDestroy() {

@@ -29,14 +29,13 @@ void BuildGameScene(engine::Scene&) {
     engine::GameObject* sun = content::CreateSun();
     const content::GameHud hud = content::BuildGameHud();
     hud.controller->bgMusicAudioSource = AddRideMusic()->myAudioSource;
-    // The police car, the pool's last entry, comes with the pursuit; until then that mode
-    // pools the ordinary cars only.
+    // No police car template: the pursuit mode pools the ordinary cars only.
     BuildCarPool(highway.laneCenters, engine::Prefab{});
 
     auto* loader = engine::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     loader->roadStraightHighway_Start = content::HighwayStartRoad(highway);
     loader->worldManagerHighway = content::HighwayWorldManager(highway);
-    // The desert and the city ride on the highway's road until their own roads are built.
+    // The desert and the city ride on the highway's road.
     loader->roadStraightDesert_Start = loader->roadStraightHighway_Start;
     loader->roadStraightCity_Start = loader->roadStraightHighway_Start;
     loader->worldManagerDesert = loader->worldManagerHighway;

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 #include "game/sound/RideMusic.h"
 
@@ -49,7 +50,7 @@ void BgMusicController::SwitchOff() {
 }
 
 BgMusicController* AddRideMusic() {
-    engine::GameObject* music = engine::GameObject::Create("BgMusic");
+    engine::GameObject* music = engine::GameObject::Create(std::string(object_name::BgMusic));
     auto* controller = music->AddComponent<BgMusicController>();
     controller->myAudioSource = MusicPlayer(*music);
     engine::GameObject* pause = engine::GameObject::Create("BgPauseMusic");

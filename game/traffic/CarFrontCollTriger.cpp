@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/core/GameNames.h"
 #include "game/traffic/CarsObstaclesMovement.h"
 
 namespace game {
@@ -52,19 +53,19 @@ void CarFrontCollTriger::Update() {
 
 void CarFrontCollTriger::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();
-    if (object.CompareTag("Player")) {
+    if (object.CompareTag(tag::Player)) {
         carsObstaclesMovement->bikeCollisionDanger = true;
-    } else if (object.CompareTag("Car") && std::find(triggeredCars.begin(), triggeredCars.end(),
-                                                     &object) == triggeredCars.end()) {
+    } else if (object.CompareTag(tag::Car) && std::find(triggeredCars.begin(), triggeredCars.end(),
+                                                        &object) == triggeredCars.end()) {
         triggeredCars.push_back(&object);
     }
 }
 
 void CarFrontCollTriger::OnTriggerExit(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();
-    if (object.CompareTag("Player")) {
+    if (object.CompareTag(tag::Player)) {
         carsObstaclesMovement->bikeCollisionDanger = false;
-    } else if (object.CompareTag("Car")) {
+    } else if (object.CompareTag(tag::Car)) {
         const auto found = std::find(triggeredCars.begin(), triggeredCars.end(), &object);
         if (found != triggeredCars.end()) triggeredCars.erase(found);
     }
@@ -76,8 +77,8 @@ const engine::GameObject& CarFrontCollTriger::GroundPointOf(const engine::GameOb
 }
 
 float CarFrontCollTriger::CurSpeedOf(const engine::GameObject& car, float fallback) {
-    // The police car drives with a driver of its own, which the pursuit brings; a car without
-    // the ordinary driver leaves the target speed as it was.
+    // The police car drives with a driver of its own; a car without the ordinary driver
+    // leaves the target speed as it was.
     const auto* driver = car.GetComponent<CarsObstaclesMovement>();
     return driver ? driver->curSpeed : fallback;
 }

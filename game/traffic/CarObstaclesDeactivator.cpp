@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/core/GameNames.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarObstaclesGenerator.h"
 #include "game/traffic/TrafficMode.h"
@@ -26,7 +27,7 @@ void CarObstaclesDeactivator::Update() {
 
 void CarObstaclesDeactivator::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& car = other.gameObject();
-    if (!car.CompareTag("Car")) return;
+    if (!car.CompareTag(tag::Car)) return;
     if (typeOfGameMode == kTwoWayModeIndex) {
         // Lanes 0 and 1, the rider's own direction, lie at negative x.
         int& count = car.transform().localPosition().x < 0.0f
@@ -35,7 +36,8 @@ void CarObstaclesDeactivator::OnTriggerEnter(engine::Collider& other) {
         count = std::max(count - 1, 0);
     }
     const bool chasingPoliceCar = typeOfGameMode == kPolicePursuitModeIndex &&
-                                  playerControls->pursuitActive && car.name == "Car_Police";
+                                  playerControls->pursuitActive &&
+                                  car.name == object_name::PoliceCar;
     if (!chasingPoliceCar) car.SetActive(false);
 }
 

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredLookup.h"
 #include "engine/physics/Collider.h"
+#include "game/core/GameNames.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarPoolManager.h"
 #include "game/traffic/TrafficMode.h"
@@ -18,7 +20,7 @@ constexpr size_t kInsideListCapacity = 16;
 }  // namespace
 
 void CarObstaclesGenerator::Start() {
-    poolManager = engine::GameObject::Find("PoolManager")->GetComponent<CarPoolManager>();
+    poolManager = &engine::FindRequiredComponent<CarPoolManager>(*this, object_name::PoolManager);
     typeOfGameMode = CurrentTrafficMode();
     carsInsideList.reserve(kInsideListCapacity);
     if (typeOfGameMode == kTimeTrialModeIndex) {
@@ -64,11 +66,11 @@ void CarObstaclesGenerator::FixedUpdate() {
 }
 
 void CarObstaclesGenerator::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().CompareTag("Car")) carsInsideList.push_back(&other.gameObject());
+    if (other.gameObject().CompareTag(tag::Car)) carsInsideList.push_back(&other.gameObject());
 }
 
 void CarObstaclesGenerator::OnTriggerExit(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("Car")) return;
+    if (!other.gameObject().CompareTag(tag::Car)) return;
     const auto found = std::find(carsInsideList.begin(), carsInsideList.end(), &other.gameObject());
     if (found != carsInsideList.end()) carsInsideList.erase(found);
 }

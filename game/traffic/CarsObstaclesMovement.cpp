@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredLookup.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -43,9 +44,9 @@ void CarsObstaclesMovement::Start() {
 }
 
 engine::Routine CarsObstaclesMovement::FindRiderThenLane() {
-    player = engine::GameObject::Find("Player");
-    playerControls = player->GetComponent<PlayerControls>();
-    bikeSkin_T = player->transform().Find("BikeAndCamera/BikeSkin");
+    player = &engine::FindRequired(*this, object_name::Player);
+    playerControls = &engine::GetRequiredComponent<PlayerControls>(*this, *player);
+    bikeSkin_T = &engine::FindRequiredChild(*this, player->transform(), child_name::BikeSkinPath);
     nextTryToTurnTime = engine::Time::time() + engine::Random::Range(2.0f, 15.0f);
     typeOfGameMode = CurrentTrafficMode();
     co_await engine::Wait{2.0f};

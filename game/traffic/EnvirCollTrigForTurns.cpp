@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/core/GameNames.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ namespace {
 constexpr size_t kListCapacity = 8;
 
 bool BlocksTurns(const engine::GameObject& object) {
-    return object.CompareTag("Car") || object.CompareTag("Player");
+    return object.CompareTag(tag::Car) || object.CompareTag(tag::Player);
 }
 }  // namespace
 

@@ -12,6 +12,8 @@ class GameObject;
 
 namespace game {
 
+class WorldManager;
+
 class SendSignal : public engine::Component {
   public:
     engine::GameObject* player = nullptr;    ///< the rider; found by name "Player" at start
@@ -23,6 +25,9 @@ class SendSignal : public engine::Component {
 
     void Start() override;
     void Update() override;
+
+  private:
+    WorldManager* worldManager_ = nullptr;  ///< on GameManager
 };
 
 }  // namespace game

@@ -22,8 +22,6 @@ class TrackObject : public engine::Component {
   public:
     static constexpr int kMaxForkBranches = 3;
 
-    // The obstacle seeders (TrackObstacles) and the path tracker that the rider's entering
-    // resets (UseWaypoint, WaypointProgress) come with the obstacle seeding and the tracker.
     engine::GameObject* EnterTrigger = nullptr;  ///< trigger volume at the segment's start
     engine::GameObject* player = nullptr;        ///< the rider; found by name "Player" at start
     float SignalDistance = 50.0f;  ///< rider distance to NextTrackRefPoint that asks for more

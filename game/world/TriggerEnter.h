@@ -11,7 +11,6 @@ class TrackObject;
 class TriggerEnter : public engine::Component {
   public:
     TrackObject* t = nullptr;  ///< the segment this trigger belongs to
-    // The segment's path tracker (w), reset when the rider enters, comes with the tracker.
 
     void OnTriggerEnter(engine::Collider& other) override;
 };

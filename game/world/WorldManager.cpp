@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredLookup.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 #include "game/world/TrackObject.h"
@@ -13,9 +14,9 @@
 namespace game {
 
 void WorldManager::Start() {
-    player = engine::GameObject::Find("Player");
-    // The rider's score feeds scoreDistance when the rider carries the power-up state.
+    player = &engine::FindRequired(*this, object_name::Player);
     for (World& world : Worlds) world.cacheProbability = world.probability;
+    windowedWorlds_ = CheckAppearanceWindows();
     currentWorld = prevworld = startWorld;
     const World& first = Worlds.at(static_cast<size_t>(startWorld));
     Tracklength = engine::Random::Range(first.minTracklength, first.maxTracklength);
@@ -118,16 +119,25 @@ int WorldManager::ActiveSegmentCount() const {
     return count;
 }
 
-void WorldManager::UpdateAppearanceWindows(float distance) {
-    for (World& world : Worlds) {
-        const bool hasMin = world.minAppearLimit > 0.0f;
-        const bool hasMax = world.maxAppearLimit != -1.0f;
-        if (hasMin && hasMax && world.minAppearLimit > world.maxAppearLimit) {
+size_t WorldManager::CheckAppearanceWindows() const {
+    for (size_t i = 0; i < Worlds.size(); ++i) {
+        const World& world = Worlds[i];
+        if (world.minAppearLimit > 0.0f && world.maxAppearLimit != -1.0f &&
+            world.minAppearLimit > world.maxAppearLimit) {
             engine::Log::Error(
                 "Appears after distance has greater value than Doesn't appear after distance "
                 "which is not allowed.");
-            return;
+            return i;
         }
+    }
+    return Worlds.size();
+}
+
+void WorldManager::UpdateAppearanceWindows(float distance) {
+    for (size_t i = 0; i < windowedWorlds_; ++i) {
+        World& world = Worlds[i];
+        const bool hasMin = world.minAppearLimit > 0.0f;
+        const bool hasMax = world.maxAppearLimit != -1.0f;
         if (hasMin)
             world.probability = distance < world.minAppearLimit ? 0.0f : world.cacheProbability;
         if (hasMax && distance > world.minAppearLimit)
@@ -146,7 +156,7 @@ void WorldManager::ShiftSceneToOrigin() {
         object.transform().SetParent(&transform());
     };
     carry(*player);
-    engine::GameObject::FindGameObjectsWithTag("Car", cars_);
+    engine::GameObject::FindGameObjectsWithTag(tag::Car, cars_);
     for (engine::GameObject* car : cars_) carry(*car);
     for (World& world : Worlds) {
         for (Tracks& tracks : world.tracks) {
@@ -174,7 +184,6 @@ void WorldManager::Place(engine::GameObject& segment, const glm::vec3& position,
                          const glm::quat& rotation) {
     segment.transform().SetPositionAndRotation(position, rotation);
     segment.SetActive(true);
-    // Seeding the segment's obstacles goes here: seedobstacle() on each of its TrackObstacles.
 }
 
 engine::GameObject* WorldManager::MakeIdleClone(const Tracks& tracks) {

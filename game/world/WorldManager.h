@@ -11,6 +11,7 @@
 // whenever that gets more than 9000 units from the origin, carries the rider, the active
 // cars and the active segments back by the same distance; in the time trial it never does.
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -77,6 +78,9 @@ class WorldManager : public engine::Component {
     int ActiveSegmentCount() const;
 
   private:
+    /// Logs the first world whose appearance window ends before it begins; the count of
+    /// worlds before it (all of them when there is none).
+    size_t CheckAppearanceWindows() const;
     void UpdateAppearanceWindows(float distance);
     void ShiftSceneToOrigin();
     /// The current world's template weights with the exceptions zeroed.
@@ -89,6 +93,9 @@ class WorldManager : public engine::Component {
         engine::Transform* transform;
         engine::Transform* parent;
     };
+    /// The worlds whose appearance windows run: those before the first contradictory one, found
+    /// once at start (the windows are scene data).
+    size_t windowedWorlds_ = 0;
     // Kept between uses so that placing segments and shifting the scene allocate nothing.
     std::vector<float> weights_;
     std::vector<Carried> carried_;

@@ -121,7 +121,7 @@ void ApplyTuning(PlayerControls& rider, const BikeTuning& tuning) {
 
 engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("Motorbike_" + art.motorbikeName, parent);
-    root->tag = "Player";
+    root->tag = tag::Player;
     engine::Transform& t = root->transform();
     t.SetLocalPosition({0.0f, kRideHeight, 0.0f});
     t.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
@@ -148,12 +148,12 @@ engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent
     rider->quickWindBlowSound = sounds::QuickWindBlow();
 
     engine::GameObject* bikeAndCam =
-        AddPivot("BikeAndCamera", t, {0.0f, -kRideHeight, kRearContactZ});
+        AddPivot(std::string(child_name::BikeAndCamera), t, {0.0f, -kRideHeight, kRearContactZ});
     rider->bikeAndCam_T = &bikeAndCam->transform();
     engine::GameObject* camera = AddPivot("Camera", bikeAndCam->transform(),
                                           {0.0f, kCameraRestHeight, kEyePosition.z - kRearContactZ},
                                           {kCameraPitchDegrees, 0.0f, 0.0f});
-    camera->tag = "MainCamera";
+    camera->tag = tag::MainCamera;
     auto* view = camera->AddComponent<engine::render::Camera>();
     view->fieldOfView = kCameraFieldOfView;
     view->nearClipPlane = 0.2f;
@@ -162,7 +162,7 @@ engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent
 
     // The rider's lean turns the body half round from its own axes; the model inside turns
     // it back, so the model is built with +z ahead.
-    engine::GameObject* bike = AddPivot("BikeSkin", bikeAndCam->transform(),
+    engine::GameObject* bike = AddPivot(std::string(child_name::BikeSkin), bikeAndCam->transform(),
                                         {0.0f, 0.0f, -kRearContactZ}, {0.0f, 180.0f, 0.0f});
     rider->bikeT = &bike->transform();
     engine::GameObject* model = AddPivot("Model", bike->transform(), {}, {0.0f, 180.0f, 0.0f});

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/content/cars/CarParts.h"
 #include "game/content/cars/TrafficLayout.h"
+#include "game/core/GameNames.h"
 #include "game/traffic/CarFrontCollTriger.h"
 #include "game/traffic/CarsObstaclesMovement.h"
 #include "game/traffic/EnvirCollTrigForTurns.h"
@@ -120,7 +121,7 @@ void AddWheelSpin(GameObject& root, const CarLook& look, const Wheels& wheels,
 GameObject* BuildCar(const CarLook& look, const CarParts& parts, const TrafficLanes& lanes,
                      bool oppositeDirCar, const std::string& name, Transform* parent) {
     GameObject* root = GameObject::Create(name, parent);
-    root->tag = "Car";
+    root->tag = tag::Car;
     root->layer = kTrafficCarLayer;
     Transform& t = root->transform();
     auto* body = root->AddComponent<engine::Rigidbody>();

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/content/cars/TrafficCars.h"
 #include "game/content/cars/TrafficLayout.h"
+#include "game/core/GameNames.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarObstaclesDeactivator.h"
 #include "game/traffic/CarObstaclesGenerator.h"
@@ -45,8 +46,9 @@ engine::GameObject* BuildCarPool(const TrafficLanes& lanes, const engine::Prefab
                                  engine::Transform* parent) {
     // Built as a template so that the pool reads its entries only once they are all there.
     const engine::Prefab poolTemplate{
-        "PoolManager", [&lanes, &pursuitCar](engine::Transform* under) {
-            engine::GameObject* object = engine::GameObject::Create("PoolManager", under);
+        std::string(object_name::PoolManager), [&lanes, &pursuitCar](engine::Transform* under) {
+            engine::GameObject* object =
+                engine::GameObject::Create(std::string(object_name::PoolManager), under);
             FillPool(*object->AddComponent<CarPoolManager>(), lanes, pursuitCar);
             return object;
         }};

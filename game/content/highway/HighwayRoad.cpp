@@ -10,6 +10,7 @@
 #include "game/content/art/MeshParts.h"
 #include "game/content/art/ModelObject.h"
 #include "game/content/art/Palette.h"
+#include "game/core/GameNames.h"
 #include "game/ride/CrashLayers.h"
 #include "game/world/TrackObject.h"
 
@@ -120,8 +121,9 @@ RoadStretch BuildRoadStretch(engine::Transform& root, const RoadStretchArt& art)
     const HighwayTuning& highway = art.highway;
     const float toZ = art.fromZ - art.length;
     RoadStretch stretch;
-    AddModel("Asphalt", root, art.asphalt,
-             {(AsphaltEdge(highway, 0) + AsphaltEdge(highway, 1)) * 0.5f, 0.0f, toZ});
+    stretch.asphalt =
+        AddModel("Asphalt", root, art.asphalt,
+                 {(AsphaltEdge(highway, 0) + AsphaltEdge(highway, 1)) * 0.5f, 0.0f, toZ});
 
     const std::array<float, 3> lines = highway.LaneLineXs();
     for (size_t i = 0; i < lines.size(); ++i)
@@ -138,7 +140,7 @@ RoadStretch BuildRoadStretch(engine::Transform& root, const RoadStretchArt& art)
             AddModel(edgeNames[side], root, art.edgeLine, {edges[side], kLineLift, toZ});
 
         engine::GameObject* wall = engine::GameObject::Create(borderNames[side], &root);
-        wall->tag = "Border";
+        wall->tag = tag::Border;
         wall->layer = crash_layers::Roadside;
         wall->transform().SetLocalPosition({faces[side] + kSides[side] * kBarrierDepth * 0.5f,
                                             kWallCentreY, art.fromZ - art.length * 0.5f});
@@ -160,8 +162,9 @@ RoadStretch BuildRoadStretch(engine::Transform& root, const RoadStretchArt& art)
         {faces[1] - faces[0] + 2.0f * kGroundPastBarrier, kGroundDepth, art.length});
 
     stretch.road = AddPivot("Road", root);
-    stretch.road->tag = "Road";
-    AddPivot("TargetDirection", stretch.road->transform(), {0.0f, 0.0f, -10.0f});
+    stretch.road->tag = tag::Road;
+    AddPivot(std::string(child_name::TargetDirection), stretch.road->transform(),
+             {0.0f, 0.0f, -10.0f});
     return stretch;
 }
 

@@ -57,6 +57,7 @@ struct HighwayArt {
 
 struct RoadStretch {
     engine::GameObject* road = nullptr;              ///< the reference point, tagged "Road"
+    engine::GameObject* asphalt = nullptr;           ///< the road surface
     std::array<engine::GameObject*, 2> borders{};    ///< right (negative x) and left barrier
     std::array<engine::GameObject*, 3> laneLines{};  ///< dashed lines between the lanes
     std::array<engine::GameObject*, 2> edgeLines{};

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/content/highway/HighwaySegment.h"
 #include "game/content/highway/TunnelSegment.h"
+#include "game/core/GameNames.h"
 #include "game/world/WorldManager.h"
 
 namespace game::content {
@@ -45,7 +46,7 @@ engine::Prefab HighwayWorldManager(const HighwayTuning& highway) {
     return {kHighwayWorldManagerName, [worlds, poolAmount](engine::Transform* parent) {
                 engine::GameObject* root =
                     engine::GameObject::Create(kHighwayWorldManagerName, parent);
-                root->tag = "GameManager";
+                root->tag = tag::GameManager;
                 auto* generator = root->AddComponent<WorldManager>();
                 generator->Worlds = worlds;
                 generator->startWorld = 0;

@@ -74,7 +74,7 @@ engine::Prefab TunnelSegment(const HighwayTuning& highway, std::vector<int> notF
                 AddSegmentTrack(*root, highway, length, notFollowedBy);
 
                 const RoadStretch stretch = BuildRoadStretch(t, art->road);
-                Shade(t.Find("Asphalt")->gameObject());
+                Shade(*stretch.asphalt);
                 for (engine::GameObject* line : stretch.laneLines) Shade(*line);
                 for (engine::GameObject* line : stretch.edgeLines) Shade(*line);
                 for (engine::GameObject* border : stretch.borders) Shade(*border);

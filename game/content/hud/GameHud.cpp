@@ -9,6 +9,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiRoot.h"
 #include "game/content/hud/HudSprites.h"
+#include "game/core/GameNames.h"
 #include "game/hud/GameUIController.h"
 #include "game/modes/ScoreHud.h"
 #include "game/ride/BrokenScreens.h"
@@ -81,7 +82,7 @@ GameHud BuildGameHud() {
     AddBrokenScreenShapes(atlas);
     atlas.Build();
     GameHud hud;
-    hud.root = engine::GameObject::Create(kHudName);
+    hud.root = engine::GameObject::Create(std::string(object_name::GuiController));
     hud.root->AddComponent<engine::ui::UiRoot>();
     hud.controller = hud.root->AddComponent<GameUIController>();
     engine::Transform& t = hud.root->transform();

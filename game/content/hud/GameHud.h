@@ -18,7 +18,6 @@ class GameUIController;
 namespace game::content {
 
 /// Object names of the HUD, as scripts press them.
-inline constexpr const char* kHudName = "GUI_CONTROLLER";
 inline constexpr const char* kThrottleButtonName = "AccelBtn";
 inline constexpr const char* kBrakeButtonName = "DeccBtn";
 inline constexpr const char* kHornButtonName = "SignalBeepBtn";

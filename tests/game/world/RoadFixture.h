@@ -85,12 +85,14 @@ inline engine::Prefab SegmentTemplate(const std::string& name, int forkBranches 
             }};
 }
 
-/// One world: template weights, run length range, world weight.
+/// One world: template weights, run length range, world weight, appearance window.
 struct WorldShape {
     std::vector<std::pair<std::string, float>> templates;
     int minTracklength = 0;
     int maxTracklength = 0;
     float probability = 1.0f;
+    float minAppearLimit = 0.0f;
+    float maxAppearLimit = -1.0f;
 };
 
 class RoadTest : public ::testing::Test, protected testsupport::HeadlessGame {
@@ -123,6 +125,8 @@ class RoadTest : public ::testing::Test, protected testsupport::HeadlessGame {
             world.minTracklength = shape.minTracklength;
             world.maxTracklength = shape.maxTracklength;
             world.probability = shape.probability;
+            world.minAppearLimit = shape.minAppearLimit;
+            world.maxAppearLimit = shape.maxAppearLimit;
             generator->Worlds.push_back(std::move(world));
         }
         engine.RunFrame(kFrame);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,18 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{500, 2000, 2500, 0}, WindowCase{0, 2000, 0, kLastWeight}));
 
 TEST_F(RoadTest, ContradictoryWindowIsLoggedAndEndsTheWindowUpdate) {
-    StartGenerator({{{{"A", 1}}, 1, 1}, {{{"B", 1}}, 1, 1}, {{{"C", 1}}, 1, 1}});
-    std::vector<World>& worlds = generator->Worlds;
-    worlds[0].minAppearLimit = 500;
-    worlds[1].minAppearLimit = 700;
-    worlds[1].maxAppearLimit = 600;
-    worlds[2].minAppearLimit = 500;
-    generator->scoreDistance = [] { return 100.0f; };
     engine::LogCapture log;
+    StartGenerator({{{{"A", 1}}, 1, 1, 1.0f, 500},
+                    {{{"B", 1}}, 1, 1, 1.0f, 700, 600},
+                    {{{"C", 1}}, 1, 1, 1.0f, 500}});
+    std::vector<World>& worlds = generator->Worlds;
+    generator->scoreDistance = [] { return 100.0f; };
     engine.RunFrame(kFrame);
-    EXPECT_TRUE(log.Contains(
-        "Appears after distance has greater value than Doesn't appear after distance which is "
-        "not allowed."));
+    Step();
+    const std::vector<std::string> messages = log.Messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(),
+                         "Appears after distance has greater value than Doesn't appear after "
+                         "distance which is not allowed."),
+              1)
+        << "the windows are scene data, checked once at start and not every frame";
     EXPECT_EQ(worlds[0].probability, 0.0f);
     EXPECT_EQ(worlds[1].probability, 1.0f);
     EXPECT_EQ(worlds[2].probability, 1.0f);
