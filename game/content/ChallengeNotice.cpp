@@ -27,10 +27,13 @@ CheckNewChallenges* BuildChallengeNotice(engine::Transform& parent) {
     AddProgressSprites(atlas);
     atlas.Build();
 
+    // A plain band: round corners would stretch into a lozenge at this width.
     engine::ui::Sprite* banner = AddSprite(kChallengeNoticeName, parent, Anchor::Top,
-                                           {0.0f, kShownAt}, kBannerSize, "rounded", kBanner);
+                                           {0.0f, kShownAt}, kBannerSize, "", kBanner);
     banner->raycastTarget = false;
     engine::Transform& t = banner->transform();
+    AddSprite("ChallengeAccent", t, Anchor::Bottom, {0.0f, 0.0f}, {kBannerSize.x, 5.0f}, "", kBadge)
+        ->raycastTarget = false;
     engine::ui::Sprite* badge = AddSprite("ChallengeBadge", t, Anchor::Left, {26.0f, 0.0f},
                                           {84.0f, 84.0f}, "circle", kBadge);
     badge->raycastTarget = false;

@@ -57,7 +57,7 @@ BuiltLocation AddLocation(engine::Transform& page, const LocationLook& look, glm
     engine::ui::Sprite* unlockBack =
         AddSprite(look.unlockButtonName, page, Anchor::Center, unlockAt, kUnlockButtonSize,
                   "rounded", kUnlockGreen);
-    AddLabel("Price", unlockBack->transform(), Anchor::Center, {0.0f, 0.0f}, 26.0f,
+    AddLabel("Price", unlockBack->transform(), Anchor::Center, {0.0f, 0.0f}, 24.0f,
              "UNLOCK  $ " + std::to_string(look.unlock.price), kWhite, true);
     auto* unlockButton = unlockBack->gameObject().AddComponent<engine::ui::Button>();
     unlockButton->onClick = unlock;
