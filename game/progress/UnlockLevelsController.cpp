@@ -12,10 +12,14 @@ namespace {
 
 /// The sprite showing a location button's icon: its first child's.
 engine::ui::Sprite* IconOf(engine::ui::Button* button, const char* location) {
-    engine::ui::Sprite* icon = nullptr;
-    if (button && !button->transform().children().empty())
-        icon =
-            button->transform().children().front()->gameObject().GetComponent<engine::ui::Sprite>();
+    if (!button) {
+        engine::Log::Error(std::string("UnlockLevelsController: no ") + location + " button");
+        return nullptr;
+    }
+    const auto& children = button->transform().children();
+    engine::ui::Sprite* icon =
+        children.empty() ? nullptr
+                         : children.front()->gameObject().GetComponent<engine::ui::Sprite>();
     if (!icon)
         engine::Log::Error(std::string("UnlockLevelsController: the ") + location +
                            " button has no icon sprite as its first child");

@@ -7,20 +7,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "ByteRuns.h"
 #include "StreamBuilder.h"
 
 namespace engine::serial {
 namespace {
 
-std::vector<std::uint8_t> Concat(std::initializer_list<std::vector<std::uint8_t>> parts) {
-    std::vector<std::uint8_t> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-std::vector<std::uint8_t> Text(const std::string& text) {
-    return {text.begin(), text.end()};
-}
+using test::Concat;
+using test::Text;
 
 TEST(NrbfWriterTest, WritesHeaderLibraryClassValuesAndEndByteForByte) {
     const MemberValue values[] = {std::int32_t{-2}, true};

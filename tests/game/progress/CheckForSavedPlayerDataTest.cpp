@@ -16,23 +16,16 @@
 #include "engine/serial/ClassLayout.h"
 #include "engine/serial/NrbfWriter.h"
 #include "game/core/SettingsKeys.h"
+#include "tests/engine/serial/ByteRuns.h"
 
 namespace game {
 namespace {
 
+using engine::serial::test::Concat;
+using engine::serial::test::Text;
 namespace fs = std::filesystem;
 using Record = CheckForSavedPlayerData::PlayerData;
 using Entries = std::vector<engine::SettingsStore::Entry>;
-
-std::vector<std::uint8_t> Concat(std::initializer_list<std::vector<std::uint8_t>> parts) {
-    std::vector<std::uint8_t> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-std::vector<std::uint8_t> Text(const std::string& text) {
-    return {text.begin(), text.end()};
-}
 
 /// The first start's file, laid out by hand from the format's records.
 const std::vector<std::uint8_t> kFirstStartFile = Concat({
