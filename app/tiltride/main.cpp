@@ -11,7 +11,9 @@
 #include "app/tiltride/DataFolder.h"
 #include "app/tiltride/RunReport.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PersistentDataPath.h"
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "game/autopilot/AutopilotDirector.h"
@@ -19,6 +21,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
+#include "game/progress/CheckForSavedPlayerData.h"
 
 namespace {
 
@@ -59,6 +62,13 @@ int main(int argc, char** argv) {
     tiltride::RegisterScenes();
     tiltride::RegisterTraceFields();
     if (options.autopilot) game::EnableAutopilot({.restartAfterCrash = options.autopilotRestart});
+    // The save file's keeper, made here until the start-up chain's loader scene makes it.
+    // Its own start marks it to survive scene loads, but only in the first frame, after the
+    // scene below has loaded: it survives that load by being marked now.
+    engine::SetPersistentDataPath(folder);
+    engine::GameObject* saveFile = engine::GameObject::Create("CheckForSavedPlayerData");
+    saveFile->AddComponent<game::CheckForSavedPlayerData>();
+    engine::DontDestroyOnLoad(saveFile);
     engine.LoadSceneNow(options.demoScene ? demo::kDemoSceneName : game::kGameSceneName);
     loop.Run();
     engine.NotifyApplicationQuit();

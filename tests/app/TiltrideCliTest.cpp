@@ -156,4 +156,21 @@ TEST_F(TiltrideCli, CorruptStoreIsKeptAsideAndReported) {
     EXPECT_EQ(report["log"][0]["level"], "error");
 }
 
+TEST_F(TiltrideCli, SaveFileLivesBesideTheStoreAndABadOneIsReportedNotMerged) {
+    ASSERT_EQ(RunTiltride(Headless() + " --frames 2").exitCode, 0);
+    EXPECT_TRUE(fs::exists(Path("data/settings.db")));
+    ASSERT_TRUE(fs::exists(Path("data/PlayerSaves.dat")));
+
+    Write("data/PlayerSaves.dat", "not a save file");
+    const Outcome outcome = RunTiltride(Headless() + " --frames 2 --report " + Path("report.json"));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_EQ(Read(Path("data/PlayerSaves.dat")), "not a save file");
+    const nlohmann::json report = nlohmann::json::parse(Read(Path("report.json")));
+    EXPECT_FALSE(report["settings"].contains("TotalMeat")) << "nothing is merged";
+    ASSERT_FALSE(report["log"].empty());
+    EXPECT_EQ(report["log"][0]["level"], "error");
+    EXPECT_NE(report["log"][0]["message"].get<std::string>().find("PlayerSaves.dat"),
+              std::string::npos);
+}
+
 }  // namespace
