@@ -17,7 +17,7 @@ PACKAGES := g++ make cmake ninja-build pkg-config clang-format \
 	libstb-dev fonts-dejavu-core nlohmann-json3-dev libcli11-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	xvfb xauth libgl1-mesa-dri libglx-mesa0 sox \
-	desktop-file-utils dpkg-dev file
+	desktop-file-utils dpkg-dev file openbox
 # The fuzzers' compiler and libFuzzer runtime, installed only by `make fuzz`.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
