@@ -2,13 +2,13 @@
 // the program takes, and no option it does not.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "tests/app/session/CommandOutput.h"
 
 namespace {
 
@@ -19,17 +19,6 @@ std::set<std::string> OptionsIn(const std::string& text) {
          it != std::sregex_iterator(); ++it)
         options.insert(it->str());
     return options;
-}
-
-std::string HelpText() {
-    std::string help;
-    FILE* pipe = popen((std::string(TILTRIDE_EXE) + " --help").c_str(), "r");
-    if (!pipe) return help;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) help.append(buffer.data(), n);
-    pclose(pipe);
-    return help;
 }
 
 std::string ManualSection() {
@@ -43,7 +32,8 @@ std::string ManualSection() {
 }
 
 TEST(CommandLineDocs, TheManualAndTheHelpNameTheSameOptions) {
-    const std::set<std::string> help = OptionsIn(HelpText());
+    const std::set<std::string> help =
+        OptionsIn(tiltride::testing::RunCommand(std::string(TILTRIDE_EXE) + " --help").text);
     ASSERT_TRUE(help.count("--headless")) << "no options in the help";
     const std::string manual = ManualSection();
     ASSERT_FALSE(manual.empty()) << "no \"## tiltride(6)\" section in the README";

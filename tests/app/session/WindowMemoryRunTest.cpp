@@ -3,11 +3,6 @@
 // one, so windows open exactly where and as large as asked.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +13,7 @@
 
 #include "app/session/WindowMemory.h"
 #include "engine/store/SettingsStore.h"
+#include "tests/app/session/CommandOutput.h"
 #include "tests/app/session/VirtualDisplay.h"
 
 namespace tiltride {
@@ -88,16 +84,9 @@ class RememberedWindowRun : public ::testing::Test {
                                     TILTRIDE_EXE + " --data-dir " + (dir_ / "data").string() +
                                     " --screenshot " + Screenshot() + " --screenshot-at 0.2 " +
                                     arguments + " 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return output;
-        std::array<char, 4096> buffer;
-        size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            output.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        return output;
+        const testing::CommandOutput run = testing::RunCommand(command);
+        EXPECT_EQ(run.exitCode, 0) << run.text;
+        return run.text;
     }
     std::string Screenshot() const { return (dir_ / "shot.png").string(); }
 
