@@ -1,5 +1,7 @@
 # Tiltride: `make run` sets up this machine, builds and starts the game;
 # `make test` sets up, builds and runs every test. Both work on a fresh Debian 12.
+# `make install` puts the game, its launcher entry and icon under PREFIX (DESTDIR honoured);
+# `make package` builds the .deb.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -7,19 +9,22 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 
 # Everything the build, the tests and the game need, from Debian's archive only.
 PACKAGES := g++ make cmake ninja-build pkg-config clang-format \
 	libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libsqlite3-dev \
 	libstb-dev fonts-dejavu-core nlohmann-json3-dev libcli11-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	xvfb xauth libgl1-mesa-dri libglx-mesa0 sox
+	xvfb xauth libgl1-mesa-dri libglx-mesa0 sox \
+	desktop-file-utils dpkg-dev file openbox
 # The fuzzers' compiler and libFuzzer runtime, installed only by `make fuzz`.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps fuzz-deps install-packages configure build run test test-asan bench fuzz format clean
+.PHONY: all deps fuzz-deps install-packages configure build run test test-asan bench fuzz \
+	install package format clean
 
 all: build
 
@@ -76,6 +81,13 @@ fuzz: fuzz-deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
 		fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+	@echo "Install it with: sudo apt install ./$$(ls $(BUILD)/tiltride_*.deb | sort | tail -n 1)"
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

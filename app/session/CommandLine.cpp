@@ -32,7 +32,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_option("--report", o.reportFile,
                    "Write a JSON summary of the run to this file at exit");
     std::string window;
-    app.add_option("--window", window, "Window size as WIDTHxHEIGHT, e.g. 1280x720")
+    app.add_option("--window", window,
+                   "Window size as WIDTHxHEIGHT, e.g. 1280x720, for this run only (default: the "
+                   "window as it was left)")
         ->check([](const std::string& v) {
             return engine::render::ParseWindowSize(v)
                        ? std::string()
@@ -64,6 +66,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     if (const auto size = engine::render::ParseWindowSize(window)) {
         o.windowWidth = size->x;
         o.windowHeight = size->y;
+        o.windowSizeGiven = true;
     }
     return result;
 }

@@ -23,6 +23,7 @@ struct CommandLine {
     std::string reportFile;
     int windowWidth = 1280;
     int windowHeight = 720;
+    bool windowSizeGiven = false;  ///< --window: this size for this run, not the remembered one
     std::string screenshotFile;
     double screenshotAt = 1.0;
     bool demoScene = false;

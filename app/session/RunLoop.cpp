@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/session/WindowMemory.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -53,10 +54,18 @@ int RunLoop::Prepare(std::string& error) {
     engine_.SetInput(std::move(input));
     engine_.SetPhysics(std::make_unique<engine::PhysicsWorld>());
 
+    engine::render::WindowPlacement window;
+    window.size = {options_.windowWidth, options_.windowHeight};
+    // A size asked for with --window is for this run alone: the remembered window is neither
+    // used nor replaced.
+    remembersWindow_ = !options_.headless && !options_.windowSizeGiven;
+    if (remembersWindow_) window = RememberedWindow(engine::SettingsStore::Current(), window);
     engine::render::RenderOptions render;
     render.headless = options_.headless;
-    render.width = options_.windowWidth;
-    render.height = options_.windowHeight;
+    render.width = window.size.x;
+    render.height = window.size.y;
+    render.position = window.position;
+    render.fullScreen = window.fullScreen;
     render.screenshotFile = options_.screenshotFile;
     render.screenshotAt = static_cast<float>(options_.screenshotAt);
     std::unique_ptr<engine::RenderSystem> renderer = engine::render::CreateRenderer(render, error);
@@ -102,6 +111,9 @@ void RunLoop::Run() {
         engine_.RunFrame(frameTime);
         trace_.WriteFrame(engine_);
     }
+    if (const engine::render::Window* window = engine::render::Window::Current();
+        window && remembersWindow_)
+        RememberWindow(engine::SettingsStore::Current(), window->placement());
 }
 
 }  // namespace tiltride

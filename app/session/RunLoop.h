@@ -32,6 +32,7 @@ class RunLoop {
     engine::Engine& engine_;
     const CommandLine& options_;
     engine::PlatformInput* input_ = nullptr;
+    bool remembersWindow_ = false;  ///< the window opens as the last run left it, and is kept
     TraceWriter trace_;
 };
 

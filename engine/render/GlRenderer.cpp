@@ -18,7 +18,9 @@ namespace engine::render {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(const RenderOptions& options, std::string& error) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
-    renderer->window_ = Window::Open(options.width, options.height, options.title, error);
+    renderer->window_ =
+        Window::Open({{options.width, options.height}, options.position, options.fullScreen},
+                     options.title, error);
     if (!renderer->window_) return nullptr;
     if (!renderer->world_.Init() || !renderer->sky_.Init() || !renderer->sprites_.Init() ||
         !renderer->shadows_.Init() || !renderer->canvas_.Init()) {

@@ -1,5 +1,5 @@
 #pragma once
-// Writing an image to a PNG file (screenshots).
+// Writing an image to a PNG file (screenshots, the desktop icon).
 
 #include <cstdint>
 #include <string>
@@ -13,6 +13,10 @@ class PngWriter {
     /// why) when the file cannot be written.
     static bool Write(const std::string& path, int width, int height,
                       const std::vector<std::uint8_t>& rgb);
+    /// As Write, with 4 bytes a pixel: red, green, blue and straight (not premultiplied)
+    /// alpha.
+    static bool WriteRgba(const std::string& path, int width, int height,
+                          const std::vector<std::uint8_t>& rgba);
 };
 
 }  // namespace engine::render

@@ -5,11 +5,11 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowPlacement.h"
 
 namespace engine::render {
 
 std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
-    constexpr int kLargest = 16384;
     const size_t x = text.find_first_of("xX");
     if (x == std::string_view::npos) return std::nullopt;
     int size[2] = {0, 0};
@@ -18,7 +18,7 @@ std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
         const char* end = parts[i].data() + parts[i].size();
         const auto [stop, error] = std::from_chars(parts[i].data(), end, size[i]);
         if (parts[i].empty() || error != std::errc() || stop != end || size[i] < 1 ||
-            size[i] > kLargest)
+            size[i] > kLargestWindowSide)
             return std::nullopt;
     }
     return glm::ivec2(size[0], size[1]);

@@ -30,6 +30,9 @@ struct RenderOptions {
     bool headless = false;
     int width = 1280;  ///< window size in points (`--window WxH`)
     int height = 720;
+    /// Top-left corner of the window on the desktop, in points; none: centred.
+    std::optional<glm::ivec2> position;
+    bool fullScreen = false;  ///< open full screen (the size is kept for leaving it)
     std::string title = "Tiltride";
     /// Non-empty: write a PNG of the window at the first frame whose unscaled time is at
     /// least screenshotAt seconds, then quit. Needs a window.
