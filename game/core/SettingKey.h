@@ -39,14 +39,19 @@ class SettingKey {
     /// want a default of their own.
     T GetOr(T fallback,
             const engine::SettingsStore& store = engine::SettingsStore::Current()) const {
-        if (!store.HasKey(name_))
-            return fallback;
+        if (!store.HasKey(name_)) return fallback;
         if constexpr (std::is_same_v<T, int>)
             return store.GetInt(name_);
         else if constexpr (std::is_same_v<T, float>)
             return store.GetFloat(name_);
         else
             return store.GetString(name_);
+    }
+
+    /// Stores value only when the key does not exist yet (a first-run value).
+    void SetIfMissing(const T& value,
+                      engine::SettingsStore& store = engine::SettingsStore::Current()) const {
+        if (!store.HasKey(name_)) Set(value, store);
     }
 
     void Set(const T& value,

@@ -10,6 +10,14 @@ void ResetRideCounters() {
     PolicePursuitTime.Set(0.0f);
 }
 
+void WriteMissingFirstRunValues() {
+    TotalMoney.SetIfMissing(3500);
+    IsSuzukiDR200SAlreadyBought.SetIfMissing(1);
+    GraphicsSettings.SetIfMissing(1);
+    MusicSettings.SetIfMissing(1.0f);
+    SoundVolSettings.SetIfMissing(1.0f);
+}
+
 IntKey StoreItemBoughtKey(int objectId) {
     return IntKey{std::to_string(objectId) + "isBought"};
 }

@@ -40,6 +40,12 @@ inline const IntKey CloseOvertakes{"CloseOvertakes"};          ///< raised by on
 /// Zeroes the five ride counters, as a fresh ride's start does.
 void ResetRideCounters();
 
+/// The player's first-run values that a ride needs, written where missing: 3500 money, the
+/// first motorbike owned, medium graphics, full music and sound volumes. The main menu's start
+/// writes them; a ride started straight from the command line writes them too, so a fresh
+/// data folder does not ride in silence. The ride's choices are RideChoices' to fill.
+void WriteMissingFirstRunValues();
+
 // Money, ownership and unlocking.
 inline const IntKey TotalMoney{"TotalMoney"};  ///< menu writes 3500 on first run
 inline const IntKey IsSuzukiDR200SAlreadyBought{"IsSuzukiDR200SAlreadyBought"};

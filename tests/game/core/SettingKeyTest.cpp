@@ -56,5 +56,16 @@ TEST_F(SettingKeyTest, ItemAndAchievementKeysJoinTheirPartsInDecimal) {
     EXPECT_EQ(keys::StoreItemBoughtKey(5).Get(), 0);
 }
 
+TEST_F(SettingKeyTest, FirstRunValuesFillOnlyWhatIsMissing) {
+    keys::TotalMoney.Set(0);
+    keys::MusicSettings.Set(0.25f);
+    keys::WriteMissingFirstRunValues();
+    EXPECT_EQ(keys::TotalMoney.Get(), 0) << "a spent purse stays spent";
+    EXPECT_EQ(keys::MusicSettings.Get(), 0.25f);
+    EXPECT_EQ(keys::SoundVolSettings.Get(), 1.0f);
+    EXPECT_EQ(keys::GraphicsSettings.Get(), 1);
+    EXPECT_EQ(keys::IsSuzukiDR200SAlreadyBought.Get(), 1);
+}
+
 }  // namespace
 }  // namespace game
