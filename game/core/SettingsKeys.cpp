@@ -11,7 +11,7 @@ void ResetRideCounters() {
 }
 
 void WriteMissingFirstRunValues() {
-    TotalMoney.SetIfMissing(3500);
+    TotalMoney.SetIfMissing(3500);  // the starting money
     IsSuzukiDR200SAlreadyBought.SetIfMissing(1);
     GraphicsSettings.SetIfMissing(1);
     MusicSettings.SetIfMissing(1.0f);

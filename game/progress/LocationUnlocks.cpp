@@ -1,18 +1,19 @@
 #include "game/progress/LocationUnlocks.h"
 
 #include "game/core/SettingsKeys.h"
+#include "game/progress/Money.h"
 
 namespace game {
 
 const LocationUnlock& DesertUnlock() {
-    static const LocationUnlock desert{"Desert", &keys::IsDesertUnlocked, 10000, "DesertIcon_130",
-                                       "DesertIcon_130_Locked"};
+    static const LocationUnlock desert{"Desert", &keys::IsDesertUnlocked, money::kDesertPrice,
+                                       "DesertIcon_130", "DesertIcon_130_Locked"};
     return desert;
 }
 
 const LocationUnlock& CityUnlock() {
-    static const LocationUnlock city{"City", &keys::IsCityUnlocked, 12000, "CityIcon_130",
-                                     "CityIcon_130_Locked"};
+    static const LocationUnlock city{"City", &keys::IsCityUnlocked, money::kCityPrice,
+                                     "CityIcon_130", "CityIcon_130_Locked"};
     return city;
 }
 
@@ -21,10 +22,9 @@ bool IsUnlocked(const LocationUnlock& location) {
 }
 
 void Unlock(const LocationUnlock& location) {
-    if (keys::TotalMoney.Get() < location.price) return;
-    if (IsUnlocked(location)) return;
+    if (!money::CanAfford(location.price) || IsUnlocked(location)) return;
     location.flag->Set(1);
-    keys::TotalMoney.Set(keys::TotalMoney.Get() - location.price);
+    money::Spend(location.price);
 }
 
 void UnlockDesertMode() {

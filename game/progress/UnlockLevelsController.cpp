@@ -6,6 +6,7 @@
 #include "engine/ui/ButtonScale.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/SettingsKeys.h"
+#include "game/progress/Money.h"
 
 namespace game {
 namespace {
@@ -52,7 +53,7 @@ void UnlockLevelsController::Show(const Row& row) {
     if (row.scale) row.scale->SetEnabled(open);
     if (!row.unlockButton) return;
     row.unlockButton->gameObject().SetActive(!open);
-    if (!open) row.unlockButton->SetInteractable(keys::TotalMoney.Get() >= row.location.price);
+    if (!open) row.unlockButton->SetInteractable(money::CanAfford(row.location.price));
 }
 
 }  // namespace game
