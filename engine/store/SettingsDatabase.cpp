@@ -292,7 +292,7 @@ bool SettingsDatabase::Put(std::string_view key, const SettingsStore::Value& val
     sqlite3_stmt* write = write_.get();
     const StoredCell cell = EncodeValue(value);
     BindText(write, 1, key);
-    BindText(write, 2, TypeName(static_cast<SettingsStore::Type>(value.index())));
+    BindText(write, 2, SettingsStore::TypeName(static_cast<SettingsStore::Type>(value.index())));
     switch (cell.storage) {
         case StoredCell::Storage::Integer:
             sqlite3_bind_int64(write, 3, cell.integer);

@@ -19,6 +19,18 @@ std::string JoinQuoted(const Keys& keys) {
 }
 }  // namespace
 
+std::string_view SettingsStore::TypeName(Type type) {
+    switch (type) {
+        case Type::Int:
+            return "int";
+        case Type::Float:
+            return "float";
+        case Type::String:
+            return "string";
+    }
+    return "?";
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file) {
     auto [database, contents, recovered, keptAs] = SettingsDatabase::Open(file);
     auto store = std::unique_ptr<SettingsStore>(new SettingsStore(std::move(database)));

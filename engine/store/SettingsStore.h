@@ -48,6 +48,9 @@ class SettingsStore {
         Type GetType() const { return static_cast<Type>(value.index()); }
     };
 
+    /// "int", "float", "string": how the file and the run report name each type.
+    static std::string_view TypeName(Type type);
+
     /// How often RetryWaiting tries the writes that are waiting.
     static constexpr std::chrono::milliseconds kRetryInterval{250};
     /// How long the last try at exit waits for a lock held elsewhere.

@@ -1,15 +1,11 @@
 #include "engine/store/StoredValue.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace engine {
 namespace {
-
-/// Indexed by SettingsStore::Type.
-constexpr std::array<std::string_view, 3> kTypeNames = {"int", "float", "string"};
 
 using Storage = StoredCell::Storage;
 
@@ -44,14 +40,11 @@ std::optional<SettingsStore::Value> DecodeString(const StoredCell& cell) {
 
 }  // namespace
 
-std::string_view TypeName(SettingsStore::Type type) {
-    return kTypeNames[static_cast<size_t>(type)];
-}
-
 std::optional<SettingsStore::Value> DecodeValue(std::string_view type, const StoredCell& cell) {
-    if (type == TypeName(SettingsStore::Type::Int)) return DecodeInt(cell);
-    if (type == TypeName(SettingsStore::Type::Float)) return DecodeFloat(cell);
-    if (type == TypeName(SettingsStore::Type::String)) return DecodeString(cell);
+    using Type = SettingsStore::Type;
+    if (type == SettingsStore::TypeName(Type::Int)) return DecodeInt(cell);
+    if (type == SettingsStore::TypeName(Type::Float)) return DecodeFloat(cell);
+    if (type == SettingsStore::TypeName(Type::String)) return DecodeString(cell);
     return std::nullopt;
 }
 

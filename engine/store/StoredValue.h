@@ -23,9 +23,6 @@ struct StoredCell {
     std::string_view bytes;    ///< Text, Blob; points into the row or the Value encoded
 };
 
-/// The name stored in `type` for each SettingsStore::Type: "int", "float", "string".
-std::string_view TypeName(SettingsStore::Type type);
-
 /// The setting a row holds, or none when `type` is not one of ours or `cell` is not a
 /// value of that type.
 std::optional<SettingsStore::Value> DecodeValue(std::string_view type, const StoredCell& cell);
