@@ -124,7 +124,7 @@ SettingsDatabase::Opened SettingsDatabase::Open(const fs::path& file) {
 SettingsDatabase::Opened SettingsDatabase::OpenAndRead(const fs::path& file) {
     auto database = std::unique_ptr<SettingsDatabase>(new SettingsDatabase(file));
     auto contents = database->ReadAll();
-    return {std::move(database), std::move(contents)};
+    return {.database = std::move(database), .contents = std::move(contents)};
 }
 
 SettingsDatabase::SettingsDatabase(const fs::path& file) : file_(file) {

@@ -40,7 +40,8 @@ void PlayerControls::Start() {
     curMotorbikeName = keys::MotorbikeName.GetOr(std::string(motorbike::YamahaYZF750R));
     tempMaxSpeed = m_Topspeed;
     frontLight->SetEnabled(false);
-    if (speedoLight) speedoLight->SetEnabled(false);
+    if (speedoLight)
+        speedoLight->SetEnabled(false);
     // The lamp glass gets its own copy now, so that glowing in a tunnel allocates nothing.
     bikeWheelRenderer->materials();
 }

@@ -165,7 +165,7 @@ struct MotionFault {
     void (*spoil)(PlayerControls&);
 };
 
-TEST_F(RiderStateTest, MotionThatIsNoNumberIsRefusedAndTheLastGoodKept) {
+TEST(RiderMotionTest, MotionThatIsNoNumberIsRefusedAndTheLastGoodKept) {
     const MotionFault faults[] = {
         {"infinite speed",
          [](PlayerControls& r) { r.speed = std::numeric_limits<float>::infinity(); }},
