@@ -1,5 +1,7 @@
 #include "app/session/CommandLine.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
@@ -7,6 +9,45 @@
 #include "engine/render/RenderSetup.h"
 
 namespace tiltride {
+namespace {
+
+// CLI11's own range checks let NaN through (a run of "nan" seconds never ends) and name a
+// 309-digit maximum when they refuse; these say what they want in words.
+
+template <typename Number>
+std::optional<Number> ParsedNumber(const std::string& text) {
+    Number number{};
+    const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+/// A number of seconds: finite, and above 0 (or from 0 with `zeroAllowed`).
+CLI::Validator Seconds(bool zeroAllowed) {
+    const std::string wanted =
+        zeroAllowed ? "a finite number of seconds from 0 up" : "a finite number of seconds above 0";
+    return CLI::Validator(
+        [zeroAllowed, wanted](std::string& text) -> std::string {
+            const std::optional<double> seconds = ParsedNumber<double>(text);
+            const bool fits = seconds && std::isfinite(*seconds) &&
+                              (zeroAllowed ? *seconds >= 0.0 : *seconds > 0.0);
+            return fits ? std::string() : "expected " + wanted + ", not " + text;
+        },
+        zeroAllowed ? "SECONDS>=0" : "SECONDS>0");
+}
+
+/// A count of at least 1; what is not a whole number is left to CLI11's conversion.
+const CLI::Validator kCount(
+    [](std::string& text) -> std::string {
+        const std::optional<long long> count = ParsedNumber<long long>(text);
+        if (count && *count < 1) return "expected a whole number from 1 up, not " + text;
+        return {};
+    },
+    "COUNT>0");
+
+}  // namespace
 
 ParseResult ParseCommandLine(int argc, char** argv) {
     ParseResult result;
@@ -19,16 +60,15 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "In a window, still advance 1/60 s per frame, so a seed and a script replay a "
                  "headless run");
     app.add_option("--seconds", o.seconds, "Stop after this many seconds of simulated time")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+        ->check(Seconds(false));
+    app.add_option("--frames", o.frames, "Stop after this many frames")->check(kCount);
     app.add_option("--seed", o.seed, "Seed of the random numbers, for a repeatable run");
     app.add_option("--data-dir", o.dataDir,
                    "Folder of the settings store (default $XDG_DATA_HOME/tiltride)");
     app.add_option("--script", o.scriptFile, "JSON lines of timed inputs")
         ->check(CLI::ExistingFile);
     app.add_option("--trace", o.traceFile, "Write the ride state as JSON lines to this file");
-    app.add_option("--trace-every", o.traceEvery, "Trace every N-th frame")
-        ->check(CLI::PositiveNumber);
+    app.add_option("--trace-every", o.traceEvery, "Trace every N-th frame")->check(kCount);
     app.add_option("--report", o.reportFile,
                    "Write a JSON summary of the run to this file at exit");
     std::string window;
@@ -43,7 +83,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_option("--screenshot", o.screenshotFile,
                    "Write a PNG of the window to this file, then exit");
     app.add_option("--screenshot-at", o.screenshotAt, "Seconds after start to take the screenshot")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Seconds(true));
     app.add_flag("--demo-scene", o.demoScene, "Show the renderer's demo scene");
     app.add_flag("--autopilot", o.autopilot,
                  "The rider rides by itself (demos, benchmarks, soak runs)");

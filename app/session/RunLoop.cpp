@@ -1,8 +1,11 @@
 #include "app/session/RunLoop.h"
 
+#include <string>
+
 #include <SDL.h>
 
 #include "app/session/WindowMemory.h"
+#include "app/session/StopSignals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,14 +25,33 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr const char* kTiltSensitivityKey = "DesktopTiltSensitivity";
 constexpr const char* kTiltDeadZoneKey = "DesktopTiltDeadZone";
 constexpr const char* kMouseTiltKey = "DesktopMouseTilt";
+// Past ten times, a hair of stick would throw the bike across the road; below zero the
+// steering would turn round.
+constexpr float kMinTiltSensitivity = 0.0f;
+constexpr float kMaxTiltSensitivity = 10.0f;
+
+/// A float setting that must lie within [minimum, maximum]; any other stored value is
+/// logged and the fallback used, so a hand-edited store cannot steer the rider off the
+/// road's arithmetic.
+float RangedSetting(const engine::SettingsStore& store, const char* key, float minimum,
+                    float maximum, float fallback) {
+    if (!store.HasKey(key)) return fallback;
+    const float value = store.GetFloat(key);
+    if (value >= minimum && value <= maximum) return value;
+    engine::Log::Warning(std::string("Setting \"") + key + "\" is " + std::to_string(value) +
+                         ", outside " + std::to_string(minimum) + " to " + std::to_string(maximum) +
+                         "; using " + std::to_string(fallback));
+    return fallback;
+}
 
 // The desktop's stand-in for the phone's tilt, from the settings store when the player has
 // set it there; the defaults otherwise.
 engine::TiltSettings DesktopTiltSettings() {
     engine::TiltSettings tilt;
     const engine::SettingsStore& store = engine::SettingsStore::Current();
-    if (store.HasKey(kTiltSensitivityKey)) tilt.sensitivity = store.GetFloat(kTiltSensitivityKey);
-    if (store.HasKey(kTiltDeadZoneKey)) tilt.deadZone = store.GetFloat(kTiltDeadZoneKey);
+    tilt.sensitivity = RangedSetting(store, kTiltSensitivityKey, kMinTiltSensitivity,
+                                     kMaxTiltSensitivity, tilt.sensitivity);
+    tilt.deadZone = RangedSetting(store, kTiltDeadZoneKey, 0.0f, 1.0f, tilt.deadZone);
     if (store.HasKey(kMouseTiltKey)) tilt.mouseTilt = store.GetInt(kMouseTiltKey) != 0;
     return tilt;
 }
@@ -101,7 +123,8 @@ void RunLoop::PumpPlatformEvents() {
 
 void RunLoop::Run() {
     engine::render::FrameClock clock;
-    while (!engine_.quitRequested() && !LimitReached()) {
+    engine::SettingsStore& store = engine::SettingsStore::Current();
+    while (!engine_.quitRequested() && !LimitReached() && StopSignal() == 0) {
         float frameTime = kHeadlessFrameTime;
         if (!options_.headless) {
             PumpPlatformEvents();
@@ -110,6 +133,7 @@ void RunLoop::Run() {
         }
         engine_.RunFrame(frameTime);
         trace_.WriteFrame(engine_);
+        store.RetryWaiting();
     }
     if (const engine::render::Window* window = engine::render::Window::Current();
         window && remembersWindow_)

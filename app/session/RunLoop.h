@@ -1,7 +1,9 @@
 #pragma once
 // Puts the platform under the engine (input, physics, audio, renderer, script, trace) and
-// runs frames until the game quits or the run's limit is reached. Headless runs advance
-// 1/60 s per frame and touch no display or audio device; windowed runs follow the clock.
+// runs frames until the game quits, the run's limit is reached or a stop signal arrives
+// (see StopSignals.h); between frames the settings store retries the writes that wait. Headless
+// runs advance 1/60 s per frame and touch no display or audio device; windowed runs follow the
+// clock.
 
 #include <string>
 

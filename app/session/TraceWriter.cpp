@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/session/JsonText.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TraceRegistry.h"
 
@@ -22,12 +24,19 @@ void TraceWriter::WriteFrame(engine::Engine& engine) {
     if (!out_.is_open()) return;
     const long long frame = engine.clock().frameCount;
     if (frame % every_ != 0) return;
-    nlohmann::json line = {{"frame", frame},
-                           {"time", engine.clock().time},
-                           {"scene", engine.activeScene().name()},
-                           {"objects", engine.objectCount()}};
-    line.update(engine::TraceRegistry::Snapshot(engine));
-    out_ << line.dump() << '\n';
+    try {
+        nlohmann::json line = {{"frame", frame},
+                               {"time", engine.clock().time},
+                               {"scene", engine.activeScene().name()},
+                               {"objects", engine.objectCount()}};
+        line.update(engine::TraceRegistry::Snapshot(engine));
+        out_ << ToJsonText(line) << '\n';
+    } catch (const std::exception& error) {
+        // The ride matters more than its trace: the trace stops, the run goes on.
+        engine::Log::Error(std::string("Stopped the trace at frame ") + std::to_string(frame) +
+                           ": " + error.what());
+        out_.close();
+    }
 }
 
 }  // namespace tiltride

@@ -1,6 +1,6 @@
 #pragma once
-// Where the player's data lives: --data-dir, else $XDG_DATA_HOME/tiltride, else
-// ~/.local/share/tiltride.
+// Where the player's data lives: --data-dir, else $XDG_DATA_HOME/tiltride (when it is an
+// absolute path), else ~/.local/share/tiltride.
 
 #include <filesystem>
 #include <string>

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <variant>
 
+#include "app/session/JsonText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,19 +16,9 @@ namespace {
 nlohmann::json SettingsToJson(const engine::SettingsStore& store) {
     nlohmann::json settings = nlohmann::json::object();
     for (const auto& entry : store.All()) {
-        nlohmann::json item;
-        std::visit(
-            [&](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, int>) {
-                    item = {{"type", "int"}, {"value", value}};
-                } else if constexpr (std::is_same_v<T, float>) {
-                    item = {{"type", "float"}, {"value", value}};
-                } else {
-                    item = {{"type", "string"}, {"value", value}};
-                }
-            },
-            entry.value);
+        nlohmann::json item = {{"type", engine::SettingsStore::TypeName(entry.GetType())},
+                               {"stored", !store.IsWaiting(entry.key)}};
+        std::visit([&](const auto& value) { item["value"] = value; }, entry.value);
         settings[entry.key] = std::move(item);
     }
     return settings;
@@ -52,14 +43,29 @@ nlohmann::json MakeRunReport(engine::Engine& engine, const engine::SettingsStore
     return report;
 }
 
-bool WriteJsonFile(const std::string& path, const nlohmann::json& value, std::string& error) {
-    std::ofstream out(path);
-    if (!out) {
-        error = "cannot write " + path;
+bool RunReportFile::Open(const std::string& path, std::string& error) {
+    path_ = path;
+    out_.open(path);
+    if (!out_) {
+        error = "cannot write the report file " + path;
         return false;
     }
-    out << value.dump(2) << '\n';
-    return static_cast<bool>(out);
+    return true;
+}
+
+bool RunReportFile::Write(const nlohmann::json& report, std::string& error) {
+    try {
+        out_ << ToJsonText(report, 2) << '\n';
+        out_.close();
+    } catch (const std::exception& e) {
+        error = "cannot write the report file " + path_ + ": " + e.what();
+        return false;
+    }
+    if (!out_) {
+        error = "cannot write the report file " + path_;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tiltride

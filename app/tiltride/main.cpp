@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "app/demo/DemoScene.h"
 #include "app/session/CommandLine.h"
 #include "app/session/GameRegistration.h"
 #include "app/session/RunLoop.h"
+#include "app/session/StopSignals.h"
 #include "app/tiltride/DataFolder.h"
 #include "app/tiltride/RunReport.h"
 #include "engine/core/Engine.h"
@@ -33,12 +35,15 @@ int Fail(const std::string& message, int code = 1) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tiltride::CatchStopSignals();
     const tiltride::ParseResult parsed = tiltride::ParseCommandLine(argc, argv);
     if (parsed.exitCode >= 0) return parsed.exitCode;
     const tiltride::CommandLine& options = parsed.options;
     engine::LogCapture log;  // the report lists the run's warnings and errors
 
     std::string error;
+    tiltride::RunReportFile report;
+    if (!options.reportFile.empty() && !report.Open(options.reportFile, error)) return Fail(error);
     const std::filesystem::path folder = tiltride::ResolveDataFolder(options.dataDir, error);
     if (folder.empty() || !tiltride::PrepareDataFolder(folder, error)) return Fail(error);
     std::unique_ptr<engine::SettingsStore> store;
@@ -71,17 +76,27 @@ int main(int argc, char** argv) {
     engine::DontDestroyOnLoad(saveFile);
     engine.LoadSceneNow(options.demoScene ? demo::kDemoSceneName : game::kGameSceneName);
     loop.Run();
+    const int stopSignal = tiltride::StopSignal();
+    if (stopSignal != 0) {
+        engine::Log::Info("stopped by signal " + std::to_string(stopSignal) + " (" +
+                          strsignal(stopSignal) + ")");
+    }
     engine.NotifyApplicationQuit();
     if (options.autopilot) std::printf("%s", game::AutopilotLog::Report().c_str());
 
+    // The last chance for the writes a lock held back; the report then tells which landed.
+    const bool saved = store->SaveWaiting(engine::SettingsStore::kExitPatience);
     if (!options.reportFile.empty()) {
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        if (!tiltride::WriteJsonFile(
-                options.reportFile,
-                tiltride::MakeRunReport(engine, *store, log, wall, options.autopilot), error)) {
+        if (!report.Write(tiltride::MakeRunReport(engine, *store, log, wall, options.autopilot),
+                          error)) {
             return Fail(error);
         }
     }
-    return 0;
+    if (!saved) {
+        store.reset();  // logs the settings that are lost
+        return Fail("some settings could not be saved");
+    }
+    return stopSignal != 0 ? 128 + stopSignal : 0;
 }

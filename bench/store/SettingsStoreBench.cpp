@@ -1,7 +1,10 @@
 // Writes per second to a store on disk (each its own committed transaction) and reads per
-// second from the in-memory cache, with about as many keys as the game keeps.
+// second from the in-memory cache, with about as many keys as the game keeps; and how long
+// a write holds up the frame while another process holds the store's lock (the write waits
+// in memory instead: the target is a millisecond or two, not the lock's whole length).
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -26,7 +29,8 @@ class BenchStore {
             throw std::runtime_error("Cannot create a temp folder from " + pattern);
         }
         folder_ = pattern;
-        store_ = SettingsStore::Open(folder_ / "settings.db");
+        file_ = folder_ / "settings.db";
+        store_ = SettingsStore::Open(file_);
         for (int i = 0; i < kGameKeyCount; ++i) {
             store_->SetInt("Key" + std::to_string(i), i);
         }
@@ -37,9 +41,11 @@ class BenchStore {
         fs::remove_all(folder_, error);
     }
     SettingsStore& Store() { return *store_; }
+    const fs::path& File() const { return file_; }
 
   private:
     fs::path folder_;
+    fs::path file_;
     std::unique_ptr<SettingsStore> store_;
 };
 
@@ -73,6 +79,25 @@ void BM_SetString(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SetString);
+
+// Another copy of the game holding the write lock for the whole benchmark.
+void BM_SetIntWhileLocked(benchmark::State& state) {
+    BenchStore bench;
+    sqlite3* other = nullptr;
+    sqlite3_open(bench.File().c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int value = 0;
+    for (auto _ : state) {
+        bench.Store().SetInt("TotalMoney", ++value);
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    if (!bench.Store().SaveWaiting(SettingsStore::kExitPatience)) {
+        state.SkipWithError("the waiting write did not land after the lock");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SetIntWhileLocked)->Unit(benchmark::kMillisecond);
 
 void BM_GetIntCached(benchmark::State& state) {
     BenchStore bench;

@@ -2,14 +2,17 @@
 // Timed inputs for reproducible runs (`--script FILE`): one JSON object per line, each
 // applied at the first frame whose unscaled time since start reaches "t" seconds.
 //   {"t": 1.5, "key": "Up", "down": true}          a key, by its SDL name
-//   {"t": 2, "tilt": 0.5}                          the accelerometer x, held until changed;
-//                                                  null hands tilt back to the devices
+//   {"t": 2, "tilt": 0.5}                          the accelerometer x, -1..1, held until
+//                                                  changed; null hands tilt back to the devices
 //   {"t": 3, "touch": "down", "x": 640, "y": 360}  also "move" and "up"; window pixels;
-//                                                  optional "finger" (integer, default 0)
+//                                                  optional "finger" (integer >= 0, default 0)
 //   {"t": 4, "press": "PauseButton", "down": true} press begin/end on that object's widget
 //   {"t": 5, "click": "PauseButton"}               a click on that object's widget
-// Empty lines are allowed. Any other line is an error that names its line number, and the
-// whole script is refused, so a run never starts on half a script.
+// Empty lines are allowed. Any other line is an error that names its line number (and the
+// column, for a line that is not valid JSON, quoted with its control characters escaped),
+// and the whole script is refused, so a run never starts on half a script. A script holds
+// at most kMaxFileBytes, a line kMaxLineBytes: generous for any ride, and a file that never
+// ends (`/dev/zero`) is refused instead of filling the memory.
 
 #include <filesystem>
 #include <optional>
@@ -42,13 +45,17 @@ struct InputScriptEvent {
 
 class InputScript {
   public:
+    static constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
+    static constexpr size_t kMaxLineBytes = 64 * 1024;
+
     /// Reads a script from text; messages name `source` and the line.
     static InputScript Parse(std::string_view text, std::string_view source = "input script");
     /// Reads a script file; messages name the file.
     static InputScript Load(const std::filesystem::path& file);
 
     bool ok() const { return error_.empty(); }
-    /// Why the script was refused, e.g. `input script line 3: unknown key name "Upp"`.
+    /// Why the script was refused, e.g. `input script line 3: unknown key name "Upp"` or
+    /// `input script line 4, column 9: not valid JSON: "{\"t\": 1,"`.
     const std::string& error() const { return error_; }
     /// In the order of the lines; empty when the script was refused.
     const std::vector<InputScriptEvent>& events() const { return events_; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/QuotedText.h"
 
 namespace engine {
 namespace {
@@ -54,7 +55,8 @@ void InputScriptPlayer::Apply(double unscaledTime, InputState& state) {
 
 void InputScriptPlayer::Deliver(const InputScriptEvent& event, WidgetAction action) {
     const std::string where = "input script line " + std::to_string(event.line) + ": ";
-    const std::string what = std::string(ActionName(action)) + " \"" + event.object + "\"";
+    // The name comes from the script as it was written, control characters and all.
+    const std::string what = std::string(ActionName(action)) + " " + QuoteText(event.object);
     if (!widgetHook_) {
         Log::Error(where + "no widget toolkit to " + what);
         return;

@@ -57,7 +57,9 @@ void PlatformInput::HandleEvent(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+            // A driver's position that is no number would put the touch nowhere a widget is.
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && std::isfinite(event.tfinger.x) &&
+                std::isfinite(event.tfinger.y)) {
                 const auto edge = event.type == SDL_FINGERDOWN ? InputState::TouchEdge::Down
                                   : event.type == SDL_FINGERUP ? InputState::TouchEdge::Up
                                                                : InputState::TouchEdge::Move;

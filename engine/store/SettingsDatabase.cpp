@@ -3,11 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
-#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/QuotedText.h"
+#include "engine/store/StoredValue.h"
 #include "engine/store/UnusableFile.h"
 
 namespace engine {
@@ -22,11 +22,10 @@ constexpr const char* kCreateTable =
     "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), "
     "value) WITHOUT ROWID";
 
-/// Indexed by SettingsStore::Type.
-constexpr std::array<std::string_view, 3> kTypeNames = {"int", "float", "string"};
-
-// A busy lock, a full disk or a lack of memory says nothing against the file, so it stays
-// where it is; any other failure to open or check it means the file is not a settings store.
+// A busy lock, a full disk, a lack of memory or a file that cannot be reached (no
+// permission, a folder or drive that is not there) says nothing against the file, so it
+// stays where it is; any other failure to open or check it means the file is not a settings
+// store.
 bool BlamesTheFile(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
@@ -34,6 +33,10 @@ bool BlamesTheFile(int code) {
         case SQLITE_NOMEM:
         case SQLITE_FULL:
         case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH:
             return false;
         default:
             return true;
@@ -54,18 +57,15 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                       static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-SettingsStore::Value ReadValue(sqlite3_stmt* row, std::string_view type) {
-    if (type == kTypeNames[static_cast<int>(SettingsStore::Type::Int)]) {
-        return sqlite3_column_int(row, 2);
-    }
-    if (type == kTypeNames[static_cast<int>(SettingsStore::Type::Float)]) {
-        // SQLite stores a NaN as NULL.
-        if (sqlite3_column_type(row, 2) == SQLITE_NULL) {
-            return std::numeric_limits<float>::quiet_NaN();
-        }
-        return static_cast<float>(sqlite3_column_double(row, 2));
-    }
-    return std::string(ColumnText(row, 2));
+// A link to a store on a drive that is not mounted (or a folder since removed) must not be
+// mistaken for a damaged store: replacing it would cut the player off from their progress.
+void CheckReachable(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file, error))) return;
+    if (fs::exists(fs::status(file, error))) return;
+    const fs::path target = fs::read_symlink(file, error);
+    throw StoreError("Cannot reach the settings store " + file.string() + ": it links to " +
+                     target.string() + ", which is not there (a drive not mounted?)");
 }
 
 void CreateFolder(const fs::path& folder) {
@@ -92,6 +92,10 @@ void SettingsDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) co
 
 SettingsDatabase::Opened SettingsDatabase::Open(const fs::path& file) {
     CreateFolder(file.parent_path());
+    CheckReachable(file);
+    const std::vector<fs::path> companions = CompanionsOf(file);
+    std::vector<SettingsStore::Entry> recovered;
+    fs::path keptAs;
     try {
         return OpenAndRead(file);
     } catch (const UnusableFile& unusable) {
@@ -100,22 +104,27 @@ SettingsDatabase::Opened SettingsDatabase::Open(const fs::path& file) {
             throw StoreError("Cannot open the settings store " + file.string() + ": " +
                              unusable.what());
         }
-        const fs::path kept = MoveAside(file);
+        recovered = Salvage(file);
+        keptAs = MoveAside(file, companions);
         Log::Error("Settings file " + file.string() + " is unusable (" + unusable.what() +
-                   "); kept it as " + kept.string() + " and started a fresh store");
+                   "); kept it as " + keptAs.string() + " and started a fresh store");
     }
+    Opened fresh;
     try {
-        return OpenAndRead(file);
+        fresh = OpenAndRead(file);
     } catch (const UnusableFile& unusable) {
         throw StoreError("Cannot start a fresh settings store at " + file.string() + ": " +
                          unusable.what());
     }
+    fresh.recovered = std::move(recovered);
+    fresh.keptAs = std::move(keptAs);
+    return fresh;
 }
 
 SettingsDatabase::Opened SettingsDatabase::OpenAndRead(const fs::path& file) {
     auto database = std::unique_ptr<SettingsDatabase>(new SettingsDatabase(file));
     auto contents = database->ReadAll();
-    return {std::move(database), std::move(contents)};
+    return {.database = std::move(database), .contents = std::move(contents)};
 }
 
 SettingsDatabase::SettingsDatabase(const fs::path& file) : file_(file) {
@@ -126,8 +135,8 @@ SettingsDatabase::SettingsDatabase(const fs::path& file) : file_(file) {
     if (code != SQLITE_OK) {
         Fail(code);
     }
-    // Another copy of the game may hold the file for a moment.
-    sqlite3_busy_timeout(db, 2000);
+    // Another copy of the game may hold the file for a moment; opening may wait for it.
+    sqlite3_busy_timeout(db, static_cast<int>(kOpenPatience.count()));
     // Until the file has passed its checks, closing it must leave it and its WAL as found.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntact();
@@ -138,7 +147,13 @@ SettingsDatabase::SettingsDatabase(const fs::path& file) : file_(file) {
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
     Execute(kCreateTable);
+    begin_ = Prepare("BEGIN IMMEDIATE");
+    commit_ = Prepare("COMMIT");
+    rollback_ = Prepare("ROLLBACK");
     write_ = Prepare("INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
+    // A frame may not wait for a lock another process holds: a write that finds the store
+    // busy waits for its next try instead.
+    SetPatience(kWritePatience);
 }
 
 void SettingsDatabase::Fail(int code) const {
@@ -206,13 +221,50 @@ void SettingsDatabase::CheckShape() const {
     }
 }
 
+StoredCell SettingsDatabase::ReadCell(sqlite3_stmt* row, int column) {
+    StoredCell cell;
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER:
+            cell.storage = StoredCell::Storage::Integer;
+            cell.integer = sqlite3_column_int64(row, column);
+            break;
+        case SQLITE_FLOAT:
+            cell.storage = StoredCell::Storage::Real;
+            cell.real = sqlite3_column_double(row, column);
+            break;
+        case SQLITE_TEXT:
+            cell.storage = StoredCell::Storage::Text;
+            cell.bytes = ColumnText(row, column);
+            break;
+        case SQLITE_BLOB:
+            cell.storage = StoredCell::Storage::Blob;
+            cell.bytes = {static_cast<const char*>(sqlite3_column_blob(row, column)),
+                          static_cast<size_t>(sqlite3_column_bytes(row, column))};
+            break;
+        default:
+            break;
+    }
+    return cell;
+}
+
+std::optional<SettingsStore::Entry> SettingsDatabase::ReadRow(sqlite3_stmt* row) {
+    std::optional<SettingsStore::Value> value = DecodeValue(ColumnText(row, 1), ReadCell(row, 2));
+    if (!value) return std::nullopt;
+    return SettingsStore::Entry{std::string(ColumnText(row, 0)), std::move(*value)};
+}
+
 std::vector<SettingsStore::Entry> SettingsDatabase::ReadAll() const {
     Statement read = Prepare("SELECT key, type, value FROM settings");
     std::vector<SettingsStore::Entry> entries;
     int code;
     while ((code = sqlite3_step(read.get())) == SQLITE_ROW) {
-        entries.push_back({std::string(ColumnText(read.get(), 0)),
-                           ReadValue(read.get(), ColumnText(read.get(), 1))});
+        if (auto entry = ReadRow(read.get())) {
+            entries.push_back(std::move(*entry));
+        } else {
+            Log::Warning("Setting " + QuoteText(ColumnText(read.get(), 0)) + " in " +
+                         file_.string() + " holds no " + std::string(ColumnText(read.get(), 1)) +
+                         " the game can use; it reads as missing");
+        }
     }
     if (code != SQLITE_DONE) {
         Fail(code);
@@ -220,23 +272,55 @@ std::vector<SettingsStore::Entry> SettingsDatabase::ReadAll() const {
     return entries;
 }
 
-void SettingsDatabase::Write(std::string_view key, const SettingsStore::Value& value) {
+void SettingsDatabase::SetPatience(std::chrono::milliseconds patience) {
+    sqlite3_busy_timeout(db_.get(), static_cast<int>(patience.count()));
+}
+
+bool SettingsDatabase::Step(sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    const bool done = code == SQLITE_DONE || code == SQLITE_ROW;
+    if (!done) lastError_ = sqlite3_errmsg(db_.get());
+    sqlite3_reset(statement);
+    return done;
+}
+
+bool SettingsDatabase::Begin() {
+    return Step(begin_.get());
+}
+
+bool SettingsDatabase::Put(std::string_view key, const SettingsStore::Value& value) {
     sqlite3_stmt* write = write_.get();
+    const StoredCell cell = EncodeValue(value);
     BindText(write, 1, key);
-    BindText(write, 2, kTypeNames[value.index()]);
-    if (const int* number = std::get_if<int>(&value)) {
-        sqlite3_bind_int(write, 3, *number);
-    } else if (const float* real = std::get_if<float>(&value)) {
-        sqlite3_bind_double(write, 3, *real);
-    } else {
-        BindText(write, 3, std::get<std::string>(value));
+    BindText(write, 2, SettingsStore::TypeName(static_cast<SettingsStore::Type>(value.index())));
+    switch (cell.storage) {
+        case StoredCell::Storage::Integer:
+            sqlite3_bind_int64(write, 3, cell.integer);
+            break;
+        case StoredCell::Storage::Real:
+            sqlite3_bind_double(write, 3, cell.real);
+            break;
+        default:
+            BindText(write, 3, cell.bytes);
+            break;
     }
-    const int code = sqlite3_step(write);
-    if (code != SQLITE_DONE) {
-        Log::Error("Cannot save setting \"" + std::string(key) + "\" to " + file_.string() + ": " +
-                   sqlite3_errmsg(db_.get()));
-    }
-    sqlite3_reset(write);
+    const bool written = Step(write);
+    sqlite3_clear_bindings(write);
+    return written;
+}
+
+bool SettingsDatabase::Commit() {
+    if (Step(commit_.get())) return true;
+    const std::string reason = lastError_;
+    Step(rollback_.get());
+    lastError_ = reason;
+    return false;
+}
+
+void SettingsDatabase::Rollback() {
+    const std::string reason = lastError_;
+    Step(rollback_.get());
+    lastError_ = reason;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/store/UnusableFile.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -33,7 +34,15 @@ void Rename(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-fs::path MoveAside(const fs::path& file) {
+std::vector<fs::path> CompanionsOf(const fs::path& file) {
+    std::vector<fs::path> found;
+    for (const char* suffix : kCompanionSuffixes) {
+        if (Taken(WithSuffix(file, suffix))) found.push_back(WithSuffix(file, suffix));
+    }
+    return found;
+}
+
+fs::path MoveAside(const fs::path& file, const std::vector<fs::path>& found) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -46,10 +55,14 @@ fs::path MoveAside(const fs::path& file) {
         kept = WithSuffix(base, "-" + std::to_string(copy));
     }
     Rename(file, kept);
-    // A -wal left at the old name would be thrown away by the fresh store.
     for (const char* suffix : kCompanionSuffixes) {
-        if (Taken(WithSuffix(file, suffix))) {
-            Rename(WithSuffix(file, suffix), WithSuffix(kept, suffix));
+        const fs::path companion = WithSuffix(file, suffix);
+        if (std::find(found.begin(), found.end(), companion) != found.end()) {
+            // A -wal left at the old name would be thrown away by the fresh store.
+            Rename(companion, WithSuffix(kept, suffix));
+        } else {
+            std::error_code error;
+            fs::remove(companion, error);
         }
     }
     return kept;

@@ -1,8 +1,11 @@
 #include "game/ride/PlayerControls.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RequiredLookup.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,6 +35,7 @@ void PlayerControls::Start() {
     Target = &engine::FindRequiredChild(*this, road.transform(), child_name::TargetDirection);
     audioSource->volume = keys::SoundVolSettings.Get();
     speed = minSpeed;
+    lastGoodMotion_ = {transform().position(), speed, TargetSpeed, HorizontalMoveValue};
     startCamLocalPos = CameraObject->transform().localPosition();
     rearUpScaleSprite = gameUIController->rearUpBtn_Sprite;
     if (keys::GraphicsSettings.Exists()) ApplyGraphicsQuality();
@@ -55,6 +59,7 @@ void PlayerControls::Update() {
     if (CurrentGameState == GameState::Playing) {
         AddDistance();
         SpeedControl();
+        KeepMotionFinite();
         MoveSpeedArrow();
         CalculateRevs();
         CheckDeath();
@@ -75,6 +80,7 @@ void PlayerControls::Update() {
     }
     if (CurrentGameState == GameState::Stopped || CurrentGameState == GameState::Playing)
         MoveForward();
+    KeepMotionFinite();
 }
 
 void PlayerControls::FixedUpdate() {
@@ -118,6 +124,26 @@ void PlayerControls::MoveForward() {
     // goes down the road along -z.
     transform().Translate(-transform().forward() * speed * engine::Time::deltaTime(),
                           engine::Space::Self);
+}
+
+void PlayerControls::KeepMotionFinite() {
+    const glm::vec3 position = transform().position();
+    if (std::isfinite(speed) && std::isfinite(TargetSpeed) && std::isfinite(HorizontalMoveValue) &&
+        std::isfinite(PartialDist) && std::isfinite(position.x) && std::isfinite(position.y) &&
+        std::isfinite(position.z)) {
+        lastGoodMotion_ = {position, speed, TargetSpeed, HorizontalMoveValue};
+        return;
+    }
+    if (!motionFaultLogged_) {
+        engine::Log::Error(
+            "The rider's speed or position is not a finite number; it keeps its last good "
+            "values");
+        motionFaultLogged_ = true;
+    }
+    speed = lastGoodMotion_.speed;
+    TargetSpeed = lastGoodMotion_.targetSpeed;
+    PartialDist = HorizontalMoveValue = lastGoodMotion_.lateral;
+    transform().SetPosition(lastGoodMotion_.position);
 }
 
 void PlayerControls::EndDrift() {

@@ -277,12 +277,24 @@ class PlayerControls : public engine::Component {
     void UseDefaultMirrors(engine::render::MeshRenderer& renderer);
     void SetHeadlightGlassGlow(const glm::vec4& emission);
 
+    /// A speed or position that is not finite (from an input or a sum gone wrong) would carry
+    /// the world with it: the road grows until the rider nears its end, which a NaN never
+    /// does. The rider keeps its last good motion instead, and logs the fault once.
+    void KeepMotionFinite();
     void SetStartAcceleration(bool on);
     void EndDrift();
     void EndRearUp();
     void SetDriftEffects(bool on);
 
     engine::render::Camera* camera_ = nullptr;  ///< on CameraObject
+    struct Motion {
+        glm::vec3 position{0.0f};
+        float speed = 0.0f;
+        float targetSpeed = 0.0f;
+        float lateral = 0.0f;  ///< HorizontalMoveValue
+    };
+    Motion lastGoodMotion_;  ///< the last frame's motion that was all finite
+    bool motionFaultLogged_ = false;
 };
 
 }  // namespace game

@@ -72,7 +72,6 @@ struct BadLineCase {
 
 TEST(InputScriptTest, RefusesTheWholeScriptNamingTheBadLine) {
     const BadLineCase cases[] = {
-        {"{\"t\": 1, \"key\": \"Up\"", "not valid JSON: {\"t\": 1, \"key\": \"Up\""},
         {"[1, 2]", "not a JSON object"},
         {"{\"key\": \"Up\", \"down\": true}", "missing \"t\" (seconds)"},
         {"{\"t\": \"soon\", \"key\": \"Up\", \"down\": true}", "\"t\" must be a number of seconds"},
@@ -95,6 +94,20 @@ TEST(InputScriptTest, RefusesTheWholeScriptNamingTheBadLine) {
         {"{\"t\": 1, \"press\": \"\", \"down\": true}", "\"press\" must name a scene object"},
         {"{\"t\": 1, \"press\": \"PauseButton\"}", "\"down\" must be true or false"},
         {"{\"t\": 1, \"click\": 7}", "\"click\" must name a scene object"},
+        // Numbers and names from outside are checked where they come in: an infinite tilt
+        // would carry the rider to NaN, a wrapped finger id would be the mouse's.
+        {"{\"t\": 1, \"tilt\": 1e39}", "\"tilt\" must be between -1 and 1"},
+        {"{\"t\": 1, \"tilt\": -1.5}", "\"tilt\" must be between -1 and 1"},
+        {"{\"t\": 1, \"touch\": \"down\", \"x\": 1e39, \"y\": 2}",
+         "\"x\" and \"y\" must be numbers of window pixels"},
+        {"{\"t\": 1, \"touch\": \"down\", \"x\": 1, \"y\": 2, \"finger\": 18446744073709551615}",
+         "\"finger\" must be from 0 to 9223372036854775807"},
+        {"{\"t\": 1, \"touch\": \"down\", \"x\": 1, \"y\": 2, \"finger\": -1}",
+         "\"finger\" must be from 0 to 9223372036854775807"},
+        {"{\"t\": 1, \"key\": \"Up\\u0000junk\", \"down\": true}",
+         "unknown key name \"Up\\x00junk\""},
+        {"{\"t\": 1, \"key\": \"\\u001b[31mUp\", \"down\": true}",
+         "unknown key name \"\\x1b[31mUp\""},
     };
     for (const BadLineCase& c : cases) {
         const std::string text =
@@ -104,6 +117,46 @@ TEST(InputScriptTest, RefusesTheWholeScriptNamingTheBadLine) {
         EXPECT_EQ(script.error(), std::string("input script line 3: ") + c.error) << c.line;
         EXPECT_TRUE(script.events().empty()) << c.line;
     }
+}
+
+TEST(InputScriptTest, LineThatIsNotJsonIsQuotedSafelyWithItsColumn) {
+    struct Case {
+        std::string line;
+        std::string error;  ///< after "input script line 3"
+    };
+    const Case cases[] = {
+        {R"({"t": 1, "key": "Up")", R"(, column 21: not valid JSON: "{\"t\": 1, \"key\": \"Up\"")"},
+        // Valid syntax, but past what a double holds.
+        {R"({"t": 1e400, "tilt": 0})",
+         R"(, column 7: number out of range: "{\"t\": 1e400, \"tilt\": 0}")"},
+        {R"({"t": 1)" + std::string(400, '9') + "}",
+         R"(, column 7: number out of range: "{\"t\": 1)" + std::string(106, '9') + R"("...)"},
+        // Terminal escapes reach the message as text, not as escapes.
+        {"{\"t\": 1, \"key\": \"\x1b]0;owned\x07\x1b[2J",
+         R"(, column 18: not valid JSON: "{\"t\": 1, \"key\": \"\x1b]0;owned\x07\x1b[2J")"},
+        // A NUL does not cut the message short.
+        {std::string("{\"t\": 1,\0 \"tilt\": 0}", 20),
+         R"(, column 9: not valid JSON: "{\"t\": 1,\x00 \"tilt\": 0}")"},
+        // A long line is quoted around the fault, not whole.
+        {R"({"t": 1, "click": ")" + std::string(5000, 'a') + R"(" oops})",
+         R"(, column 5022: not valid JSON: ...")" + std::string(38, 'a') + R"(\" oops}")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        const InputScript script = InputScript::Parse("\n\n" + c.line + "\n");
+        EXPECT_EQ(script.error(), "input script line 3" + c.error);
+    }
+}
+
+TEST(InputScriptTest, OverlongLineIsRefusedNamingTheLimit) {
+    const std::string line = "{\"t\": 1, \"click\": \"" + std::string(70000, 'a') + "\"}";
+    EXPECT_EQ(InputScript::Parse(line).error(),
+              "input script line 1: longer than the limit of 65536 bytes");
+}
+
+TEST(InputScriptTest, FileThatNeverEndsIsRefusedNamingTheLimit) {
+    EXPECT_EQ(InputScript::Load("/dev/zero").error(),
+              "input script /dev/zero: larger than the limit of 16 MiB");
 }
 
 TEST(InputScriptTest, LoadNamesTheFile) {

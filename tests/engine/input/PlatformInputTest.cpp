@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,17 @@ TEST_F(PlatformInputTest, FingersArriveInWindowPixelsAndTheMouseIsTakenOnce) {
     EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
     EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(250, 250));
     EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST_F(PlatformInputTest, FingerAtNoNumberIsDropped) {
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = std::numeric_limits<float>::quiet_NaN();
+    finger.tfinger.y = 0.5f;
+    Input::HandleEvent(finger);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(PlatformInputTest, ScriptTouchesAreTouches) {

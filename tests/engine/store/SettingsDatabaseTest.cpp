@@ -15,6 +15,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -86,9 +87,6 @@ TEST_F(SettingsDatabaseTest, EveryValueComesBackExactlyAfterReopen) {
         std::numeric_limits<float>::denorm_min(),
         std::numeric_limits<float>::max(),
         std::numeric_limits<float>::lowest(),
-        std::numeric_limits<float>::infinity(),
-        -std::numeric_limits<float>::infinity(),
-        std::numeric_limits<float>::quiet_NaN(),
         std::string(),
         std::string("SUZUKIDR200S"),
         std::string("Straße 😀"),
@@ -120,6 +118,142 @@ TEST_F(SettingsDatabaseTest, EveryValueComesBackExactlyAfterReopen) {
             EXPECT_EQ(entries[i].value, values[i]);
         }
     }
+}
+
+TEST_F(SettingsDatabaseTest, NonFiniteFloatIsRefusedAndTheLastGoodValueKept) {
+    // SQLite stores a NaN as NULL, which an earlier store read back as NaN: a sensitivity
+    // of NaN put the rider at NaN.
+    const float refused[] = {std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity()};
+    for (const float value : refused) {
+        SCOPED_TRACE(value);
+        fs::remove_all(file.parent_path());
+        LogCapture log;
+        {
+            auto store = SettingsStore::Open(file);
+            store->SetFloat("DesktopTiltSensitivity", 1.5f);
+            store->SetFloat("DesktopTiltSensitivity", value);
+            EXPECT_EQ(store->GetFloat("DesktopTiltSensitivity"), 1.5f);
+            store->SetFloat("DesktopTiltDeadZone", value);
+            EXPECT_FALSE(store->HasKey("DesktopTiltDeadZone"));
+        }
+        EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 2u);
+        EXPECT_EQ(log.Messages(LogLevel::Warning)[0],
+                  "Refused to save setting \"DesktopTiltSensitivity\": " + std::to_string(value) +
+                      " is not a finite number");
+        auto reopened = SettingsStore::Open(file);
+        EXPECT_EQ(reopened->GetFloat("DesktopTiltSensitivity"), 1.5f);
+        EXPECT_FALSE(reopened->HasKey("DesktopTiltDeadZone"));
+    }
+}
+
+TEST_F(SettingsDatabaseTest, ValueTheGameCouldNotHaveWrittenReadsAsMissing) {
+    struct Row {
+        const char* key;
+        const char* typeAndValue;
+    };
+    const Row rows[] = {
+        {"NullFloat", "'float', NULL"},       // how SQLite keeps a NaN
+        {"InfiniteFloat", "'float', 9e999"},  // SQLite's infinity
+        {"HugeFloat", "'float', 1e300"},      // past a float's range
+        {"HugeInt", "'int', 5000000000"},     // past 32 bits: no wrapping round
+        {"TextInt", "'int', '7'"},            // a number where a string belongs and back
+        {"NumberString", "'string', 7"},     {"NullString", "'string', NULL"},
+    };
+    SettingsStore::Open(file)->SetFloat("Good", 0.25f);
+    for (const Row& row : rows) {
+        ExecuteSql(file, ("INSERT INTO settings VALUES ('" + std::string(row.key) + "', " +
+                          row.typeAndValue + ")")
+                             .c_str());
+    }
+    LogCapture log;
+    auto store = SettingsStore::Open(file);
+    EXPECT_EQ(store->GetFloat("Good"), 0.25f);
+    EXPECT_EQ(store->All().size(), 1u);
+    const auto warnings = log.Messages(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), std::size(rows));
+    EXPECT_EQ(warnings[0], "Setting \"HugeFloat\" in " + file.string() +
+                               " holds no float the game can use; it reads as missing");
+}
+
+TEST_F(SettingsDatabaseTest, WriteToALockedStoreWaitsAndLandsOnceTheLockIsGone) {
+    // Another copy of the game, or a tool, holding the store's write lock.
+    struct Lock {
+        explicit Lock(const fs::path& file) {
+            sqlite3_open(file.c_str(), &db);
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        }
+        void Release() {
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            db = nullptr;
+        }
+        ~Lock() {
+            if (db) Release();
+        }
+        sqlite3* db = nullptr;
+    };
+    struct Landing {
+        const char* name;
+        std::function<void(std::unique_ptr<SettingsStore>&)> land;
+    };
+    const Landing landings[] = {
+        {"with the next write", [](auto& store) { store->SetInt("CurScore", 12); }},
+        {"at the retry interval",
+         [](auto& store) {
+             std::this_thread::sleep_for(SettingsStore::kRetryInterval);
+             store->RetryWaiting();
+         }},
+        {"at exit", [](auto& store) { store.reset(); }},
+    };
+    for (const Landing& landing : landings) {
+        SCOPED_TRACE(landing.name);
+        fs::remove_all(file.parent_path());
+        auto store = SettingsStore::Open(file);
+        store->SetInt("TotalMoney", 100);
+        LogCapture log;
+        Lock lock(file);
+        store->SetInt("TotalMoney", 4200);
+        store->SetString("MotorbikeName", "BMW1100R");
+        // The game goes on with what it wrote; the store knows it is not saved yet.
+        EXPECT_EQ(store->GetInt("TotalMoney"), 4200);
+        EXPECT_TRUE(store->IsWaiting("TotalMoney"));
+        EXPECT_TRUE(store->IsWaiting("MotorbikeName"));
+        store->RetryWaiting();  // too soon, and still locked
+        EXPECT_EQ(
+            log.Messages(LogLevel::Warning),
+            std::vector<std::string>{"Cannot save setting \"TotalMoney\" to " + file.string() +
+                                     ": database is locked; keeping it and trying again"});
+        lock.Release();
+
+        landing.land(store);
+        if (store) {
+            EXPECT_FALSE(store->IsWaiting("TotalMoney"));
+            EXPECT_FALSE(store->IsWaiting("MotorbikeName"));
+        }
+        store.reset();
+        auto reopened = SettingsStore::Open(file);
+        EXPECT_EQ(reopened->GetInt("TotalMoney"), 4200);
+        EXPECT_EQ(reopened->GetString("MotorbikeName"), "BMW1100R");
+        EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+    }
+}
+
+TEST_F(SettingsDatabaseTest, WritesStillWaitingAtExitAreLoggedAsLost) {
+    auto store = SettingsStore::Open(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    store->SetInt("TotalMoney", 4200);
+    store->SetFloat("Distance", 12.5f);
+    store.reset();
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(log.Messages(LogLevel::Warning).back(),
+              "Could not save 2 settings to " + file.string() +
+                  " before closing it (database is locked); lost: \"Distance\", \"TotalMoney\"");
 }
 
 TEST_F(SettingsDatabaseTest, WritesSurviveTheProcessKilledRightAfterSet) {
@@ -230,6 +364,87 @@ TEST_F(SettingsDatabaseTest, UnusableFileIsKeptAsFoundAndAFreshStoreStarted) {
         EXPECT_EQ(SettingsStore::Open(file)->GetInt("TotalMoney"), 3500);
         EXPECT_EQ(KeptCopies(file).size(), 1u);
     }
+}
+
+TEST_F(SettingsDatabaseTest, DamagedStoreGivesBackEveryRowThatStillReads) {
+    constexpr int kKeys = 300;
+    auto keyOf = [](int i) {
+        std::string key = "Key" + std::to_string(1000 + i);
+        return key;
+    };
+    auto valueOf = [](int i) { return std::string(100, static_cast<char>('a' + i % 26)); };
+    {
+        auto store = SettingsStore::Open(file);
+        store->SetInt("TotalMoney", 98765);
+        for (int i = 0; i < kKeys; ++i) store->SetString(keyOf(i), valueOf(i));
+    }
+    // One bad spot: the header of a leaf page in the middle of the settings table.
+    long long leaf = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* pages = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db,
+                                     "SELECT pageno FROM dbstat WHERE name = 'settings' AND "
+                                     "pagetype = 'leaf' ORDER BY path",
+                                     -1, &pages, nullptr),
+                  SQLITE_OK);
+        std::vector<long long> leaves;
+        while (sqlite3_step(pages) == SQLITE_ROW) leaves.push_back(sqlite3_column_int64(pages, 0));
+        sqlite3_finalize(pages);
+        sqlite3_close(db);
+        ASSERT_GE(leaves.size(), 5u);
+        leaf = leaves[leaves.size() / 2];
+    }
+    std::string bytes = ReadBytes(file);
+    bytes.replace(static_cast<size_t>(leaf - 1) * 4096, 8, 8, '\xff');
+    WriteBytes(file, bytes);
+
+    LogCapture log;
+    auto store = SettingsStore::Open(file);
+    const auto kept = KeptCopies(file);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), bytes);
+    // Opening it to check it made a -wal and -shm; they are not the player's and not kept.
+    EXPECT_FALSE(fs::exists(WithSuffix(kept[0], "-wal")));
+    EXPECT_FALSE(fs::exists(WithSuffix(kept[0], "-shm")));
+
+    const auto entries = store->All();
+    EXPECT_GT(entries.size(), kKeys * 3u / 4u);
+    EXPECT_LT(entries.size(), kKeys + 1u);
+    EXPECT_EQ(store->GetInt("TotalMoney"), 98765);
+    EXPECT_EQ(store->GetString(keyOf(0)), valueOf(0));
+    EXPECT_EQ(store->GetString(keyOf(kKeys - 1)), valueOf(kKeys - 1));
+    for (int i = 0; i < kKeys; ++i) {
+        if (store->HasKey(keyOf(i))) EXPECT_EQ(store->GetString(keyOf(i)), valueOf(i)) << i;
+    }
+    const auto messages = log.Messages(LogLevel::Warning);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "Recovered " + std::to_string(entries.size()) + " settings from " +
+                               kept[0].string() + "; any others start from their defaults");
+
+    // What came back is in the fresh file, not only in memory.
+    store.reset();
+    EXPECT_EQ(SettingsStore::Open(file)->All().size(), entries.size());
+}
+
+TEST_F(SettingsDatabaseTest, StoreOutOfReachIsAnErrorAndLeftAsItIs) {
+    // A link to a store on a drive that is not mounted yet.
+    fs::create_directories(file.parent_path());
+    const fs::path target = folder.Path() / "usb-drive" / "settings.db";
+    fs::create_symlink(target, file);
+    try {
+        SettingsStore::Open(file);
+        FAIL() << "no StoreError";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot reach the settings store " + file.string() +
+                                                 ": it links to " + target.string() +
+                                                 ", which is not there (a drive not mounted?)");
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+    EXPECT_EQ(fs::read_symlink(file), target);
+    EXPECT_TRUE(KeptCopies(file).empty());
+    EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
 TEST_F(SettingsDatabaseTest, SecondUnusableFileDoesNotReplaceTheFirstKeptCopy) {

@@ -7,10 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "RiderScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -253,6 +259,42 @@ TEST_F(RiderStateTest, StoppingARideThatDidNotCrashMarksNothing) {
     scene.RunFrames(1);
     EXPECT_FALSE(rider.dead);
     EXPECT_TRUE(rider.isRearUpActive);
+}
+
+struct MotionFault {
+    const char* name;
+    void (*spoil)(PlayerControls&);
+};
+
+TEST(RiderMotionTest, MotionThatIsNoNumberIsRefusedAndTheLastGoodKept) {
+    const MotionFault faults[] = {
+        {"infinite speed",
+         [](PlayerControls& r) { r.speed = std::numeric_limits<float>::infinity(); }},
+        {"NaN target speed",
+         [](PlayerControls& r) { r.TargetSpeed = std::numeric_limits<float>::quiet_NaN(); }},
+        {"NaN lateral offset",
+         [](PlayerControls& r) { r.PartialDist = std::numeric_limits<float>::quiet_NaN(); }},
+    };
+    for (const MotionFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        RiderScene scene;
+        PlayerControls& rider = *scene.rider;
+        scene.SetInputs({"Up"}, 0.3f);
+        scene.RunFrames(30);
+        const float goodZ = rider.transform().position().z;
+
+        engine::LogCapture log;
+        fault.spoil(rider);
+        scene.RunFrames(60);
+        const glm::vec3 position = rider.transform().position();
+        EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y) &&
+                    std::isfinite(position.z));
+        EXPECT_TRUE(std::isfinite(rider.speed) && std::isfinite(rider.TargetSpeed));
+        EXPECT_LT(position.z, goodZ - 10.0f) << "the ride stopped";
+        EXPECT_EQ(log.Messages(engine::LogLevel::Warning),
+                  std::vector<std::string>{"The rider's speed or position is not a finite "
+                                           "number; it keeps its last good values"});
+    }
 }
 
 }  // namespace
