@@ -16,10 +16,21 @@ PACKAGES := g++ make cmake ninja-build pkg-config clang-format \
 	xvfb xauth libgl1-mesa-dri libglx-mesa0 sox
 # The fuzzers' compiler and libFuzzer runtime, installed only by `make fuzz`.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# The browser build (`make web`): emscripten, and what builds SDL2, Bullet and SQLite from
+# Debian's source packages (dpkg-source unpacks them, tclsh makes SQLite's amalgamation).
+WEB_PACKAGES := emscripten binaryen dpkg-dev tcl openssl
+# Its test (`make test-web`) drives Debian's Chromium.
+WEB_TEST_PACKAGES := chromium
+
+WEB_BUILD ?= build-web
+# emscripten's JavaScript tools find their modules (acorn) in Debian's node folder, also
+# when the node on the PATH is another one.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps fuzz-deps install-packages configure build run test test-asan bench fuzz format clean
+.PHONY: all deps fuzz-deps web-deps install-packages configure build run test test-asan bench fuzz \
+	web serve-web test-web format clean
 
 all: build
 
@@ -28,6 +39,9 @@ deps:
 
 fuzz-deps: deps
 	@$(MAKE) --no-print-directory install-packages WANTED="$(FUZZ_PACKAGES)"
+
+web-deps: deps
+	@$(MAKE) --no-print-directory install-packages WANTED="$(WEB_PACKAGES)"
 
 install-packages:
 	@missing=$$(for p in $(WANTED); do \
@@ -77,8 +91,29 @@ fuzz: fuzz-deps
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
 		fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The game as a web page in $(WEB_BUILD)/site: SDL2, Bullet and SQLite built once from
+# Debian's source packages into $(WEB_BUILD)/deps, then the game by emscripten.
+web: web-deps
+	@$(WEB_ENV) web/build-deps $(WEB_BUILD)/deps $(JOBS)
+	@[ -f $(WEB_BUILD)/build.ninja ] || $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=Release -DTILTRIDE_TESTS=OFF -DTILTRIDE_BENCH=OFF \
+		-DTILTRIDE_WEB_DEPS=$(abspath $(WEB_BUILD))/deps
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target tiltride
+	@web/page-size $(WEB_BUILD)/site
+
+# Serves the page over HTTPS on the local network (a phone's motion sensor needs HTTPS),
+# with a self-signed certificate kept in $(WEB_BUILD)/cert.
+serve-web: web
+	node web/serve.mjs $(WEB_BUILD)/site $(WEB_BUILD)/cert
+
+# The page in headless Chromium: it loads, draws with WebGL 2, steers by the emulated motion
+# sensor and keeps a setting across a reload.
+test-web: web
+	@$(MAKE) --no-print-directory install-packages WANTED="$(WEB_TEST_PACKAGES)"
+	web/test/run $(WEB_BUILD)
+
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

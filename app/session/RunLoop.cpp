@@ -9,6 +9,7 @@
 #include "engine/input/PlatformInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/FrameClock.h"
+#include "engine/render/MainLoop.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/render/Window.h"
 #include "engine/store/SettingsStore.h"
@@ -91,8 +92,8 @@ void RunLoop::PumpPlatformEvents() {
 }
 
 void RunLoop::Run() {
-    engine::render::FrameClock clock;
-    while (!engine_.quitRequested() && !LimitReached()) {
+    engine::render::RunMainLoop([this, clock = engine::render::FrameClock()]() mutable {
+        if (engine_.quitRequested() || LimitReached()) return false;
         float frameTime = kHeadlessFrameTime;
         if (!options_.headless) {
             PumpPlatformEvents();
@@ -101,7 +102,8 @@ void RunLoop::Run() {
         }
         engine_.RunFrame(frameTime);
         trace_.WriteFrame(engine_);
-    }
+        return true;
+    });
 }
 
 }  // namespace tiltride
