@@ -1,5 +1,7 @@
 # Tiltride: `make run` sets up this machine, builds and starts the game;
 # `make test` sets up, builds and runs every test. Both work on a fresh Debian 12.
+# `make web` builds the game as a web page, `make serve-web` serves it to phones on the
+# network, `make test-web` rides it in headless Chromium.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -19,7 +21,8 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # The browser build (`make web`): emscripten, and what builds SDL2, Bullet and SQLite from
 # Debian's source packages (dpkg-source unpacks them, tclsh makes SQLite's amalgamation).
 WEB_PACKAGES := emscripten binaryen dpkg-dev tcl openssl
-# Its test (`make test-web`) drives Debian's Chromium.
+# Its test (`make test-web`) drives Debian's Chromium with puppeteer-core (npm, when the
+# machine's node has none).
 WEB_TEST_PACKAGES := chromium
 
 WEB_BUILD ?= build-web
@@ -110,6 +113,7 @@ serve-web: web
 # sensor and keeps a setting across a reload.
 test-web: web
 	@$(MAKE) --no-print-directory install-packages WANTED="$(WEB_TEST_PACKAGES)"
+	@command -v npm >/dev/null || $(MAKE) --no-print-directory install-packages WANTED=npm
 	web/test/run $(WEB_BUILD)
 
 format:

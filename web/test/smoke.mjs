@@ -77,11 +77,10 @@ async function openPage({ reading, query = '' } = {}) {
   const log = [];
   page.on('console', (message) => log.push(message.text()));
   page.on('pageerror', (error) => log.push('page error: ' + error.message));
+  // A phone in landscape: the screen turned counterclockwise, at an angle of 90.
+  await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+    isLandscape: true });
   const cdp = await page.createCDPSession();
-  await cdp.send('Emulation.setDeviceMetricsOverride', {
-    width, height, deviceScaleFactor: 1, mobile: true,
-    screenOrientation: { type: 'landscapePrimary', angle: 90 },
-  });
   if (reading) {
     await browser.defaultBrowserContext().overridePermissions(origin, ['accelerometer', 'gyroscope']);
     await cdp.send('Emulation.setSensorOverrideEnabled', { enabled: true, type: 'accelerometer' });
@@ -146,6 +145,8 @@ try {
   // The start screen, then a ride without a sensor reading.
   {
     const { page, log } = await openPage({ query: `?args=${encodeURIComponent(rideArgs)}` });
+    const angle = await page.evaluate(() => screen.orientation.angle);
+    check(angle === 90, 'the page sees a phone held in landscape', `screen angle ${angle}`);
     const start = await screenshot(page, 'start-screen.png');
     check(start.colours > 8, 'the start screen shows', `${start.colours} colours`);
     await startRide(page);
