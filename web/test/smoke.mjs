@@ -48,7 +48,7 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 
 const args = [
   '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-  '--autoplay-policy=no-user-gesture-required', `--window-size=${width},${height}`,
+  `--window-size=${width},${height}`,
 ];
 // Chromium's sandbox refuses to start as root (containers, CI).
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
@@ -152,6 +152,9 @@ try {
     await startRide(page);
     const trace = await rideUntil(page, 3);
     check(trace.PlayerControls.CurrentGameState === 1, 'the ride runs', `after ${trace.time.toFixed(1)} s`);
+    // Browsers hold a page's sound until it is touched: the game's starts at the tap.
+    const audio = await page.evaluate(() => AL.currentCtx && AL.currentCtx.audioCtx.state);
+    check(audio === 'running', 'the sound plays from the tap on', `audio ${audio}`);
     const webgl = await page.evaluate(() => GL.currentContext && GL.currentContext.version);
     check(webgl === 2, 'the game draws with WebGL 2', `context version ${webgl}`);
     const glLine = log.find((line) => line.includes('OpenGL')) || '';
@@ -174,6 +177,28 @@ try {
     writeFileSync(join(outDir, 'frame-rate.txt'), `${fps.toFixed(1)} frames/s at ${width}x${height}\n`);
     console.log(`     frame rate on SwiftShader at ${width}x${height}: ${fps.toFixed(1)} frames/s`);
     const neutralX = trace.PlayerControls.HorizontalMoveValue;
+
+    // A finger held on the throttle button (bottom right) speeds the bike up.
+    const cruising = (await lastTrace(page)).PlayerControls;
+    await page.touchscreen.touchStart(width - 100, height - 100);
+    const throttled = (await rideUntil(page, (await lastTrace(page)).time + 3)).PlayerControls;
+    await page.touchscreen.touchEnd();
+    check(throttled.TargetSpeed > cruising.TargetSpeed + 1 && throttled.speed > cruising.speed,
+      'a finger on the throttle speeds the bike up',
+      `target speed ${cruising.TargetSpeed.toFixed(1)} to ${throttled.TargetSpeed.toFixed(1)}`);
+
+    // The phone turned upright: the game's view follows the page's new shape.
+    await page.setViewport({ width: height, height: width, isMobile: true, hasTouch: true });
+    await page.waitForFunction((w, h) => {
+      const canvas = document.getElementById('canvas');
+      return canvas.width === w && canvas.height === h;
+    }, { timeout: 30000 }, height, width).catch(() => {});
+    const shape = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return [canvas.width, canvas.height];
+    });
+    check(shape[0] === height && shape[1] === width, 'the view follows the phone turned upright',
+      shape.join('x'));
     await page.close();
 
     // The phone tilted each way, the readings set before the page loads.
