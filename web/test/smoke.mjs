@@ -48,7 +48,7 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 
 const args = [
   '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-  `--window-size=${width},${height}`,
+  `--window-size=${width},${height}`, '--disable-dev-shm-usage',
 ];
 // Chromium's sandbox refuses to start as root (containers, CI).
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
