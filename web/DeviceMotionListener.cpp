@@ -1,7 +1,7 @@
 // The phone's motion sensor in the browser: each device-motion reading, turned by the
 // screen's orientation into the tilt the game reads, goes to the input system. Linked into
-// the browser build of the game only; it starts listening as the program loads, before
-// main, so the first reading of the ride is not missed.
+// the browser build of the game only. It listens from the moment the program loads
+// (before main); the readings steer once the game's input system is running.
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
