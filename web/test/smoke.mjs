@@ -5,7 +5,7 @@
 //   node web/test/smoke.mjs SITE_DIR OUT_DIR NODE_MODULES_PREFIX
 // (puppeteer-core installed under the prefix, as web/test/run does). OUT_DIR receives the screenshots and the frame rate. Exits 1 on the first failed check.
 
-import { mkdtempSync, readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -52,11 +52,12 @@ const args = [
 ];
 // Chromium's sandbox refuses to start as root (containers, CI).
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args,
-  userDataDir: mkdtempSync(join(tmpdir(), 'tiltride-chromium-')),
+// One profile for the whole test, so a restarted browser finds what the page stored.
+const profile = mkdtempSync(join(tmpdir(), 'tiltride-chromium-'));
+const launch = () => puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args, userDataDir: profile,
 });
+let browser = await launch();
 
 const results = [];
 function check(ok, what, detail = '') {
@@ -262,6 +263,15 @@ try {
       names.filter((name) => !name.startsWith('.')).join(' '));
     await screenshot(page, 'after-reload.png');
     await page.close();
+
+    // And after the browser itself is closed and started again.
+    await browser.close();
+    browser = await launch();
+    const restarted = await openPage();
+    const afterRestart = await restarted.page.evaluate(readStore, dataFolder);
+    check(text(afterRestart).includes('Desert'), 'the store comes back after the browser restarts',
+      Object.keys(afterRestart).join(' '));
+    await restarted.page.close();
   }
 } catch (error) {
   failed = true;
@@ -269,6 +279,7 @@ try {
 } finally {
   await browser.close();
   server.close();
+  rmSync(profile, { recursive: true, force: true });
 }
 const passed = results.filter((r) => r.ok).length;
 console.log(`${passed} passed, ${failed ? 1 : 0} failed`);
