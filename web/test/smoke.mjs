@@ -179,13 +179,19 @@ try {
     console.log(`     frame rate on SwiftShader at ${width}x${height}: ${fps.toFixed(1)} frames/s`);
     const neutralX = trace.PlayerControls.HorizontalMoveValue;
 
-    // A finger held on the throttle button (bottom right) speeds the bike up.
+    // A finger held on the throttle button (bottom right) speeds the bike up. The trace
+    // reaches the page's files in chunks, so the test waits for the change to show.
     const cruising = (await lastTrace(page)).PlayerControls;
     await page.touchscreen.touchStart(width - 100, height - 100);
-    const throttled = (await rideUntil(page, (await lastTrace(page)).time + 3)).PlayerControls;
+    const sped = await page.waitForFunction((file, target) => {
+      let text = '';
+      try { text = FS.readFile(file, { encoding: 'utf8' }); } catch { return false; }
+      const lines = text.split('\n').filter((line) => line.endsWith('}'));
+      return lines.length > 0 && JSON.parse(lines[lines.length - 1]).PlayerControls.TargetSpeed > target;
+    }, { timeout: 60000, polling: 250 }, traceFile, cruising.TargetSpeed + 1).then(() => true, () => false);
+    const throttled = (await lastTrace(page)).PlayerControls;
     await page.touchscreen.touchEnd();
-    check(throttled.TargetSpeed > cruising.TargetSpeed + 1 && throttled.speed > cruising.speed,
-      'a finger on the throttle speeds the bike up',
+    check(sped && throttled.speed > cruising.speed, 'a finger on the throttle speeds the bike up',
       `target speed ${cruising.TargetSpeed.toFixed(1)} to ${throttled.TargetSpeed.toFixed(1)}`);
 
     // The phone turned upright: the game's view follows the page's new shape.
