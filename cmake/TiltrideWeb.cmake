@@ -45,6 +45,9 @@ set_target_properties(OpenAL::OpenAL PROPERTIES
 # in every C++ file so the game's code stays plain C++20.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/include" "${web_host}/include")
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_SOURCE_DIR}/web/include/LibcxxCompat.h>")
+# clang 14 warns that it will stop taking coroutines from std::experimental, which is where
+# this libc++ keeps them (web/include/coroutine).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 # The game reports bad files and arguments with exceptions. emscripten's JavaScript-based
 # ones, not WebAssembly's: the browser's frame loop leaves main by a JavaScript exception,
 # which WebAssembly's exceptions would unwind through main's destructors, ending the game's
