@@ -2,6 +2,8 @@
 # `make test` sets up, builds and runs every test. Both work on a fresh Debian 12.
 # `make install` puts the game, its launcher entry and icon under PREFIX (DESTDIR honoured);
 # `make package` builds the .deb.
+# `make web` builds the game as a web page, `make serve-web` serves it to phones on the
+# network, `make test-web` rides it in headless Chromium.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -20,11 +22,22 @@ PACKAGES := g++ make cmake ninja-build pkg-config clang-format \
 	desktop-file-utils dpkg-dev file openbox
 # The fuzzers' compiler and libFuzzer runtime, installed only by `make fuzz`.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# The browser build (`make web`): emscripten, and what builds SDL2, Bullet and SQLite from
+# Debian's source packages (dpkg-source unpacks them, tclsh makes SQLite's amalgamation).
+WEB_PACKAGES := emscripten binaryen dpkg-dev tcl openssl
+# Its test (`make test-web`) drives Debian's Chromium with puppeteer-core (npm, when the
+# machine's node has none).
+WEB_TEST_PACKAGES := chromium
+
+WEB_BUILD ?= build-web
+# emscripten's JavaScript tools find their modules (acorn) in Debian's node folder, also
+# when the node on the PATH is another one.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps fuzz-deps install-packages configure build run test test-asan bench fuzz \
-	install package format clean
+.PHONY: all deps fuzz-deps web-deps install-packages configure build run test test-asan bench fuzz \
+	install package web serve-web test-web format clean
 
 all: build
 
@@ -33,6 +46,9 @@ deps:
 
 fuzz-deps: deps
 	@$(MAKE) --no-print-directory install-packages WANTED="$(FUZZ_PACKAGES)"
+
+web-deps: deps
+	@$(MAKE) --no-print-directory install-packages WANTED="$(WEB_PACKAGES)"
 
 install-packages:
 	@missing=$$(for p in $(WANTED); do \
@@ -89,8 +105,30 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 	@echo "Install it with: sudo apt install ./$$(ls $(BUILD)/tiltride_*.deb | sort | tail -n 1)"
 
+# The game as a web page in $(WEB_BUILD)/site: SDL2, Bullet and SQLite built once from
+# Debian's source packages into $(WEB_BUILD)/deps, then the game by emscripten.
+web: web-deps
+	@$(WEB_ENV) web/build-deps $(WEB_BUILD)/deps $(JOBS)
+	@[ -f $(WEB_BUILD)/build.ninja ] || $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=Release -DTILTRIDE_TESTS=OFF -DTILTRIDE_BENCH=OFF \
+		-DTILTRIDE_WEB_DEPS=$(abspath $(WEB_BUILD))/deps
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target tiltride
+	@web/page-size $(WEB_BUILD)/site
+
+# Serves the page over HTTPS on the local network (a phone's motion sensor needs HTTPS),
+# with a self-signed certificate kept in $(WEB_BUILD)/cert.
+serve-web: web
+	node web/serve.mjs $(WEB_BUILD)/site $(WEB_BUILD)/cert
+
+# The page in headless Chromium: it loads, draws with WebGL 2, steers by the emulated motion
+# sensor and keeps a setting across a reload.
+test-web: web
+	@$(MAKE) --no-print-directory install-packages WANTED="$(WEB_TEST_PACKAGES)"
+	@command -v npm >/dev/null || $(MAKE) --no-print-directory install-packages WANTED=npm
+	web/test/run $(WEB_BUILD)
+
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -13,6 +13,7 @@
 #include "engine/input/PlatformInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/FrameClock.h"
+#include "engine/render/MainLoop.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/render/Window.h"
 #include "engine/store/SettingsStore.h"
@@ -122,9 +123,9 @@ void RunLoop::PumpPlatformEvents() {
 }
 
 void RunLoop::Run() {
-    engine::render::FrameClock clock;
     engine::SettingsStore& store = engine::SettingsStore::Current();
-    while (!engine_.quitRequested() && !LimitReached() && StopSignal() == 0) {
+    engine::render::RunMainLoop([this, &store, clock = engine::render::FrameClock()]() mutable {
+        if (engine_.quitRequested() || LimitReached() || StopSignal() != 0) return false;
         float frameTime = kHeadlessFrameTime;
         if (!options_.headless) {
             PumpPlatformEvents();
@@ -134,7 +135,8 @@ void RunLoop::Run() {
         engine_.RunFrame(frameTime);
         trace_.WriteFrame(engine_);
         store.RetryWaiting();
-    }
+        return true;
+    });
     if (const engine::render::Window* window = engine::render::Window::Current();
         window && remembersWindow_)
         RememberWindow(engine::SettingsStore::Current(), window->placement());

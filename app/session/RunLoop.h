@@ -25,6 +25,8 @@ class RunLoop {
     /// Installs the systems; an exit code (2: bad input such as a script, 1: no window)
     /// with a message when the run cannot start, 0 when it can.
     int Prepare(std::string& error);
+    /// Runs the frames. In a browser the page's animation frames run them and Run does not
+    /// return (engine/render/MainLoop.h).
     void Run();
 
   private:

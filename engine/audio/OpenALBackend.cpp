@@ -76,7 +76,9 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenLoopback(int sampleRate) {
 std::unique_ptr<OpenALBackend> OpenALBackend::Open(std::unique_ptr<Device> device) {
     if (!alcMakeContextCurrent(device->context))
         return nullptr;
-    if (!alIsExtensionPresent("AL_EXT_FLOAT32")) {
+    // Extension names are case-blind in OpenAL, but a browser's OpenAL (emscripten's) looks
+    // them up as spelt: it knows "AL_EXT_float32".
+    if (!alIsExtensionPresent("AL_EXT_FLOAT32") && !alIsExtensionPresent("AL_EXT_float32")) {
         Log::Error("Audio: OpenAL cannot play float samples");
         return nullptr;
     }

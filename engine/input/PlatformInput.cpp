@@ -135,6 +135,8 @@ glm::vec3 PlatformInput::acceleration() const {
         x = *heldTilt_;
     else if (script_ && script_->tilt())
         x = *script_->tilt();
+    else if (sensorTilt_ && x == 0.0f)
+        x = *sensorTilt_;
     const float clamped = std::clamp(x, -1.0f, 1.0f);
     return {x, 0.0f, -std::sqrt(1.0f - clamped * clamped)};
 }

@@ -2,8 +2,9 @@
 // The input system of a running program: takes SDL's events (the app owns the one
 // SDL_PollEvent loop and forwards every event here), plays an input script when one is
 // given, and at the start of each frame turns them into the state `Input` reports. On the
-// desktop the phone's tilt is emulated (see TiltEmulator); a script's tilt overrides it, and a
-// program's held tilt (the autopilot's) overrides both.
+// desktop the phone's tilt is emulated (see TiltEmulator), and a real motion sensor steers
+// while the emulated tilt is at rest; a script's tilt overrides both, and a program's held
+// tilt (the autopilot's) overrides all.
 
 #include <memory>
 #include <optional>
@@ -54,6 +55,9 @@ class PlatformInput final : public InputSystem {
     /// A program riding by itself (the autopilot) holds the tilt here, -1..1; while held it
     /// stands in for the script's and the devices' tilt. std::nullopt hands back to them.
     void SetHeldTilt(std::optional<float> tilt) { heldTilt_ = tilt; }
+    /// The latest reading of a real motion sensor (a phone's, in the browser), -1..1. It
+    /// steers while the keys, stick and mouse leave the emulated tilt at rest.
+    void SetSensorTilt(float tilt) { sensorTilt_ = tilt; }
 
     const InputState& state() const { return state_; }
     /// The accelerometer as the game reads it: x is the sideways tilt, -1..1, the rest the
@@ -69,6 +73,7 @@ class PlatformInput final : public InputSystem {
     std::vector<SDL_GameController*> controllers_;
     float stick_ = 0.0f;
     std::optional<float> heldTilt_;
+    std::optional<float> sensorTilt_;
     glm::vec2 windowSize_{1280.0f, 720.0f};
 };
 

@@ -6,14 +6,18 @@
 
 namespace engine::render {
 namespace {
-// GLSL ES gives shadow samplers no default precision; desktop GLSL accepts and ignores it.
-constexpr const char* kGlslPrefix =
-    "#version 330 core\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+// The shaders are written in the common ground of GLSL 3.30 and GLSL ES 3.00 (WebGL 2); only
+// the version line differs. GLSL ES gives shadow samplers no default precision; desktop GLSL
+// accepts and ignores it.
+constexpr const char* kDesktopVersion = "#version 330 core\n";
+constexpr const char* kEsVersion = "#version 300 es\n";
+constexpr const char* kPrecision = "precision highp float;\nprecision highp sampler2DShadow;\n";
 
 GLuint Compile(GLenum stage, const char* name, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {kGlslPrefix, source};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {epoxy_is_desktop_gl() ? kDesktopVersion : kEsVersion, kPrecision,
+                           source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -53,9 +53,18 @@ std::unique_ptr<Window> Window::Open(const WindowPlacement& placement, const std
         error = std::string("Could not start the video system: ") + SDL_GetError();
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // WebGL 2. Its default framebuffer needs alpha: OpenGL ES resolves the multisampled 3D
+    // view only into a buffer of the same format, and the view would stay black.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -81,7 +90,9 @@ std::unique_ptr<Window> Window::Open(const WindowPlacement& placement, const std
         return nullptr;
     }
     window->context_ = SDL_GL_CreateContext(window->window_);
-    if (!window->context_ || epoxy_gl_version() < 33) {
+    // OpenGL 3.3 on the desktop, OpenGL ES 3.0 (WebGL 2) in a browser.
+    const int neededVersion = epoxy_is_desktop_gl() ? 33 : 30;
+    if (!window->context_ || epoxy_gl_version() < neededVersion) {
         error = std::string(
                     "This computer's graphics driver cannot give an OpenGL 3.3 core "
                     "context (needed to draw the game): ") +

@@ -115,6 +115,23 @@ TEST_F(PlatformInputTest, HeldTiltOverridesScriptAndKeysUntilHandedBack) {
     EXPECT_FLOAT_EQ(Input::acceleration().x, -1.0f);
 }
 
+TEST_F(PlatformInputTest, SensorTiltSteersWhileTheKeysRestAndAScriptOverridesIt) {
+    input->SetSensorTilt(0.4f);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, 0.4f);
+
+    Input::HandleEvent(KeyEvent(SDLK_LEFT, true));
+    engine.RunFrames(60);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, -1.0f);
+    Input::HandleEvent(KeyEvent(SDLK_LEFT, false));
+    engine.RunFrames(60);  // the key tilt has returned to rest
+    EXPECT_FLOAT_EQ(Input::acceleration().x, 0.4f);
+
+    Play("{\"t\": 0, \"tilt\": -0.25}\n");
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, -0.25f);
+}
+
 TEST_F(PlatformInputTest, FingersArriveInWindowPixelsAndTheMouseIsTakenOnce) {
     input->SetWindowSize({1000, 500});
     SDL_Event finger{};
