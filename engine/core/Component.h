@@ -8,6 +8,7 @@
 //   OnDisable  each time it stops being active and enabled; OnDestroy once, at destruction
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -138,6 +139,8 @@ class Component {
     bool started_ = false;
     bool destroyed_ = false;
     bool pendingAwake_ = false;  ///< built inside a prefab or scene still under construction
+    bool startQueued_ = false;   ///< in the engine's list of components waiting for Start
+    std::uint64_t serial_ = 0;   ///< registration order: components start in this order
 };
 
 template <class T>
