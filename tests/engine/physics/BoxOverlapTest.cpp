@@ -1,5 +1,5 @@
-// The box-against-box overlap that trigger pairs use: face axes, touching faces, and the
-// edge-by-edge axes that alone can part two turned boxes.
+// The box-against-box overlap that trigger pairs use, with its depth and without: face axes,
+// touching faces, and the edge-by-edge axes that alone can part two turned boxes.
 #include <gtest/gtest.h>
 
 #include "engine/physics/TriggerOverlapAlgorithm.h"
@@ -33,6 +33,7 @@ TEST(BoxOverlap, DepthAlongTheAxisOfLeastOverlap) {
         SCOPED_TRACE(c.name);
         const float depth = engine::BoxOverlapDepth(cube, btTransform::getIdentity(), cube, c.b);
         EXPECT_EQ(depth >= 0.0f, c.overlaps) << depth;
+        EXPECT_EQ(engine::BoxesOverlap(cube, btTransform::getIdentity(), cube, c.b), c.overlaps);
         if (c.overlaps) {
             EXPECT_NEAR(depth, c.depth, 1e-3f);
         }
@@ -46,6 +47,8 @@ TEST(BoxOverlap, CrossedEdgesPartOnlyAlongTheirCommonNormal) {
     const btTransform a = Placed({0, 0, 0}, {0, 0, 1}, 45.0f);
     EXPECT_LT(engine::BoxOverlapDepth(cube, a, cube, Placed({1.45f, 0, 0}, {0, 1, 0}, 45.0f)), 0);
     EXPECT_GE(engine::BoxOverlapDepth(cube, a, cube, Placed({1.38f, 0, 0}, {0, 1, 0}, 45.0f)), 0);
+    EXPECT_FALSE(engine::BoxesOverlap(cube, a, cube, Placed({1.45f, 0, 0}, {0, 1, 0}, 45.0f)));
+    EXPECT_TRUE(engine::BoxesOverlap(cube, a, cube, Placed({1.38f, 0, 0}, {0, 1, 0}, 45.0f)));
 }
 
 }  // namespace
