@@ -106,6 +106,10 @@ class Transform {
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
+    /// The inverse of localToWorld_, made when first asked for after each change: the
+    /// children placed in world space (the pool's cars, each frame) all ask for it.
+    mutable bool worldToLocalDirty_ = true;
+    mutable glm::mat4 worldToLocal_{1.0f};
 };
 
 }  // namespace engine
