@@ -31,6 +31,12 @@ btVector3 HalfSize(const btCollisionObjectWrapper& body) {
 
 namespace {
 
+/// Whether a point, in a box's own frame, lies in that box.
+bool WithinHalfSize(const btVector3& point, const btVector3& half) {
+    return std::abs(point.x()) <= half.x() && std::abs(point.y()) <= half.y() &&
+           std::abs(point.z()) <= half.z();
+}
+
 // The separating-axis test of two boxes: their three face normals each and the nine cross
 // products of their edges, in A's frame. Returns the overlap along the face axis of least
 // overlap, negative when some axis separates them; with kFirstSeparation it returns as soon
@@ -40,6 +46,13 @@ float SeparatingAxes(const btVector3& halfA, const btTransform& frameA, const bt
                      const btTransform& frameB) {
     const btMatrix3x3& a = frameA.getBasis();
     const btMatrix3x3& b = frameB.getBasis();
+    const btVector3 between = frameB.getOrigin() - frameA.getOrigin();
+    // A box whose centre lies in the other overlaps it by at least its own half size along
+    // every axis, far beyond rounding: no axis can part them. A trigger riding along a road
+    // zone or a car's own zone is mostly such a pair.
+    if (kFirstSeparation &&
+        (WithinHalfSize(between * a, halfA) || WithinHalfSize(-between * b, halfB)))
+        return 0.0f;
     const btVector3 axesA[3] = {a.getColumn(0), a.getColumn(1), a.getColumn(2)};
     const btVector3 axesB[3] = {b.getColumn(0), b.getColumn(1), b.getColumn(2)};
     btScalar r[3][3];
@@ -50,7 +63,6 @@ float SeparatingAxes(const btVector3& halfA, const btTransform& frameA, const bt
             absR[i][j] = std::abs(r[i][j]) + kParallelSlack;
         }
     }
-    const btVector3 between = frameB.getOrigin() - frameA.getOrigin();
     const btVector3 t(between.dot(axesA[0]), between.dot(axesA[1]), between.dot(axesA[2]));
     btScalar least = BT_LARGE_FLOAT;
     for (int i = 0; i < 3; ++i) {
@@ -69,12 +81,16 @@ float SeparatingAxes(const btVector3& halfA, const btTransform& frameA, const bt
     if (least < 0) return static_cast<float>(least);
     // Edge by edge: the axis A's edge i × B's edge j, lengths left unnormalised; only its sign
     // matters here, the depth comes from the face axes.
+    static constexpr int kNext[3] = {1, 2, 0};
+    static constexpr int kAfterNext[3] = {2, 0, 1};
+#pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3;
-        const int i2 = (i + 2) % 3;
+        const int i1 = kNext[i];
+        const int i2 = kAfterNext[i];
+#pragma GCC unroll 3
         for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3;
-            const int j2 = (j + 2) % 3;
+            const int j1 = kNext[j];
+            const int j2 = kAfterNext[j];
             const btScalar distance = t[i2] * r[i1][j] - t[i1] * r[i2][j];
             const btScalar reachA = halfA[i1] * absR[i2][j] + halfA[i2] * absR[i1][j];
             const btScalar reachB = halfB[j1] * absR[i][j2] + halfB[j2] * absR[i][j1];
