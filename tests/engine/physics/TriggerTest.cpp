@@ -1,5 +1,7 @@
 // Trigger contacts: enter, stay and exit over steps, silent removal, re-entry, the body rule.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -55,6 +57,35 @@ TEST_F(TriggerTest, CarDrivenByItsTransformEntersStaysAndLeaves) {
         EXPECT_EQ(gateLog->Take(), stage.gate);
         EXPECT_EQ(carLog->Take(), stage.car);
     }
+}
+
+TEST_F(TriggerTest, HooksReachOnlyTheClassesThatHaveThem) {
+    // The physics calls a contact hook only on classes that override it, one overridden by a
+    // class between Component and the component's own included; a class with other hooks
+    // only, or none, takes nothing from the others on the object.
+    struct EnterOnly : engine::Component {
+        std::vector<std::string>* heard = nullptr;
+        void OnTriggerEnter(engine::Collider& other) override {
+            heard->push_back("Enter " + other.gameObject().name);
+        }
+    };
+    struct InheritsEnter : EnterOnly {};
+    struct ExitOnly : engine::Component {
+        std::vector<std::string>* heard = nullptr;
+        void OnTriggerExit(engine::Collider& other) override {
+            heard->push_back("Exit " + other.gameObject().name);
+        }
+    };
+    struct Deaf : engine::Component {};
+    std::vector<std::string> heard;
+    car->AddComponent<Deaf>();
+    car->AddComponent<InheritsEnter>()->heard = &heard;
+    car->AddComponent<ExitOnly>()->heard = &heard;
+    for (const float x : {0.0f, 0.5f, 3.0f}) {
+        car->transform().SetPosition({x, 0, 0});
+        Step();
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"Enter Gate", "Exit Gate"}));
 }
 
 TEST_F(TriggerTest, CarStandingStillKeepsStaying) {
