@@ -22,9 +22,10 @@ PhysicsWorld* gCurrent = nullptr;
 constexpr std::size_t kExpectedColliders = 1024;
 constexpr std::size_t kExpectedBodies = 128;
 // Fattens a moving proxy ahead of its motion by this share of its half size, so that cars
-// and the rider re-sort the broadphase tree every few steps rather than every step (a
-// quarter fewer instructions per step in the ride benchmark).
-constexpr btScalar kBroadphasePrediction = 0.5f;
+// and the rider re-sort the broadphase tree every several steps rather than every step. Twice
+// the half size spends the fewest instructions on a ride: less and the tree is re-sorted
+// more often, more and the fatter boxes bring more pairs to look at.
+constexpr btScalar kBroadphasePrediction = 2.0f;
 
 std::unique_ptr<btCollisionConfiguration> MakeConfiguration() {
     bullet::UseBlockPool();  // before Bullet's first block
