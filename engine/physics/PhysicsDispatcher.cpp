@@ -52,6 +52,16 @@ void PhysicsDispatcher::DropContactPoints(btCollisionAlgorithm& algorithm) {
     for (int i = 0; i < manifolds_.size(); ++i) manifolds_[i]->clearManifold();
 }
 
+bool PhysicsDispatcher::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                                            btBroadphaseProxy* proxy1) const {
+    // Bullet's own test of the filter groups first: static colliders never pair.
+    if ((proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) == 0 ||
+        (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) == 0)
+        return false;
+    return MayTouch(*static_cast<const btCollisionObject*>(proxy0->m_clientObject),
+                    *static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+}
+
 bool PhysicsDispatcher::needsCollision(const btCollisionObject* body0,
                                        const btCollisionObject* body1) {
     return btCollisionDispatcher::needsCollision(body0, body1) && MayTouch(*body0, *body1);

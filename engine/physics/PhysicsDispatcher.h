@@ -3,9 +3,11 @@
 // layers the matrix keeps apart (checked child by child inside bodies), none between two
 // static colliders (the broadphase already keeps those apart by filter group), no contact
 // points for a pair whose objects' bounding boxes are apart, and a plain overlap test for a
-// trigger box against a box.
+// trigger box against a box. The same rules, as the broadphase's pair filter, keep such pairs
+// out of the pair cache in the first place, so that they cost no step anything.
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 
 namespace engine {
@@ -21,7 +23,15 @@ class PhysicsDispatcher final : public btCollisionDispatcher {
                                         btPersistentManifold* sharedManifold,
                                         ebtDispatcherQueryType queryType) override;
 
+    /// The filter to install in the broadphase's pair cache.
+    btOverlapFilterCallback* pairFilter() { return &pairFilter_; }
+
   private:
+    struct PairFilter final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                     btBroadphaseProxy* proxy1) const override;
+    };
+
     static bool MayTouch(const btCollisionObject& object0, const btCollisionObject& object1);
     /// Installed as Bullet's filter for the child shapes of compounds.
     static bool ChildShapesMayTouch(const btCollisionShape* shape0, const btCollisionShape* shape1);
@@ -31,6 +41,7 @@ class PhysicsDispatcher final : public btCollisionDispatcher {
     void DropContactPoints(btCollisionAlgorithm& algorithm);
 
     btManifoldArray manifolds_;  ///< scratch for DropContactPoints
+    PairFilter pairFilter_;
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())) {
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(dispatcher_->pairFilter());
     world_->setGravity(ToBullet(gravity_));
     // Static colliders sleep in Bullet; the ones added or moved are woken for one step.
     world_->setForceUpdateAllAabbs(false);

@@ -23,6 +23,7 @@
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionConfiguration;
+class btCollisionObject;
 class btVector3;
 class btBroadphaseInterface;
 class btConstraintSolver;
@@ -103,6 +104,10 @@ class PhysicsWorld final : public PhysicsSystem {
     void SyncColliders();
     void SettleStatics();
     void WriteBackBodies();
+    /// The pair filter judged the pairs by layer when they met: after a change of layers,
+    /// the pairs of the object are looked for again, and those now allowed join the cache.
+    void FindPairsAgain(btCollisionObject& object);
+    void FindAllPairsAgain();
 
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<PhysicsDispatcher> dispatcher_;
@@ -121,6 +126,7 @@ class PhysicsWorld final : public PhysicsSystem {
     /// are tested even against sleeping bodies.
     std::vector<Collider*> wokenStatics_;
     std::uint64_t nextSerial_ = 1;
+    unsigned pairsRevision_ = 0;  ///< the layer matrix's revision the pairs were found under
 };
 
 }  // namespace engine

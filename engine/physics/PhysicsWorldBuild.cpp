@@ -185,6 +185,7 @@ void PhysicsWorld::Realize(Collider& collider) {
     }
     collider.body_ = body;
     collider.realized_ = true;
+    collider.realizedLayer_ = collider.gameObject().layer;
     if (body) body->attached_.push_back(&collider);
 
     if (body && !collider.isTrigger_) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace physics_test {
@@ -86,6 +87,39 @@ TEST_F(TriggerTest, HooksReachOnlyTheClassesThatHaveThem) {
         Step();
     }
     EXPECT_EQ(heard, (std::vector<std::string>{"Enter Gate", "Exit Gate"}));
+}
+
+TEST_F(TriggerTest, LayersAllowedAgainMeetAtTheNextStepThoughNothingMoves) {
+    // The car stands in the gate all along: only the layers change.
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Log heard;
+    };
+    car->layer = 8;
+    gate->layer = 9;
+    engine::Physics::IgnoreLayerCollision(8, 9);
+    car->transform().SetPosition({0, 0, 0});
+    const Change changes[] = {
+        {"ignored, standing in the gate", [] {}, {}},
+        {"the layers allowed again",
+         [] { engine::Physics::IgnoreLayerCollision(8, 9, false); },
+         {"TriggerEnter Gate"}},
+        {"ignored again",
+         [] { engine::Physics::IgnoreLayerCollision(8, 9); },
+         {"TriggerExit Gate"}},
+        {"the car moved to a layer the gate's meets",
+         [this] { car->layer = 10; },
+         {"TriggerEnter Gate"}},
+        {"and back", [this] { car->layer = 8; }, {"TriggerExit Gate"}},
+        {"the gate moved to the car's layer", [this] { gate->layer = 8; }, {"TriggerEnter Gate"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        Step();
+        EXPECT_EQ(carLog->Take(), change.heard);
+    }
 }
 
 TEST_F(TriggerTest, CarStandingStillKeepsStaying) {
