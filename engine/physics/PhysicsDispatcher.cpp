@@ -18,6 +18,8 @@ namespace engine {
 namespace {
 // Contact manifolds of one pair: one, or one per touching child of a compound body.
 constexpr int kExpectedManifoldsPerPair = 16;
+// Contact manifolds of the whole world: more than the pairs of a busy road.
+constexpr int kExpectedManifolds = 1024;
 }  // namespace
 
 PhysicsDispatcher::PhysicsDispatcher(btCollisionConfiguration* configuration)
@@ -26,6 +28,7 @@ PhysicsDispatcher::PhysicsDispatcher(btCollisionConfiguration* configuration)
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
     setNearCallback(&NearCallback);
     manifolds_.reserve(kExpectedManifoldsPerPair);
+    m_manifoldsPtr.reserve(kExpectedManifolds);
 }
 
 void PhysicsDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,

@@ -4,6 +4,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -32,9 +34,35 @@ std::unique_ptr<btCollisionConfiguration> MakeConfiguration() {
     return std::make_unique<btDefaultCollisionConfiguration>();
 }
 
-std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
+/// Pairs the broadphase's pair cache has room for from the start, more than a busy road meets.
+constexpr int kExpectedPairs = 2048;
+/// Depth of the broadphase trees' walks they have room for from the start.
+constexpr int kExpectedTreeWalk = 512;
+
+// The pair cache grows its tables only as pairs come, and Bullet offers no other way to size
+// them: as many pairs as a ride may hold are added between stand-in proxies and removed
+// again, which leaves the room behind.
+void ReservePairs(btOverlappingPairCache& cache) {
+    const int proxies = static_cast<int>(std::sqrt(2.0 * kExpectedPairs)) + 2;
+    std::vector<btBroadphaseProxy> standIns(static_cast<std::size_t>(proxies));
+    for (int i = 0; i < proxies; ++i) standIns[static_cast<std::size_t>(i)].m_uniqueId = i + 1;
+    for (auto& a : standIns) {
+        for (auto& b : standIns) {
+            if (a.m_uniqueId < b.m_uniqueId) cache.addOverlappingPair(&a, &b);
+        }
+    }
+    for (auto& a : standIns) {
+        for (auto& b : standIns) {
+            if (a.m_uniqueId < b.m_uniqueId) cache.removeOverlappingPair(&a, &b, nullptr);
+        }
+    }
+}
+
+std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     broadphase->m_prediction = kBroadphasePrediction;
+    ReservePairs(*broadphase->getOverlappingPairCache());
+    for (btDbvt& tree : broadphase->m_sets) tree.m_stkStack.reserve(kExpectedTreeWalk);
     return broadphase;
 }
 
@@ -50,6 +78,10 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(dispatcher_->pairFilter());
+    // Room for every object a ride brings into the world, so that none grows a list then.
+    world_->getCollisionObjectArray().reserve(
+        static_cast<int>(kExpectedColliders + kExpectedBodies));
+    world_->getNonStaticRigidBodies().reserve(static_cast<int>(kExpectedBodies));
     world_->setGravity(ToBullet(gravity_));
     // Static colliders sleep in Bullet; the ones added or moved are woken for one step.
     world_->setForceUpdateAllAabbs(false);
