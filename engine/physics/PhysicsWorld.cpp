@@ -45,7 +45,12 @@ constexpr int kExpectedTreeWalk = 512;
 void ReservePairs(btOverlappingPairCache& cache) {
     const int proxies = static_cast<int>(std::sqrt(2.0 * kExpectedPairs)) + 2;
     std::vector<btBroadphaseProxy> standIns(static_cast<std::size_t>(proxies));
-    for (int i = 0; i < proxies; ++i) standIns[static_cast<std::size_t>(i)].m_uniqueId = i + 1;
+    for (int i = 0; i < proxies; ++i) {
+        btBroadphaseProxy& standIn = standIns[static_cast<std::size_t>(i)];
+        standIn.m_uniqueId = i + 1;
+        standIn.m_collisionFilterGroup = btBroadphaseProxy::AllFilter;
+        standIn.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+    }
     for (auto& a : standIns) {
         for (auto& b : standIns) {
             if (a.m_uniqueId < b.m_uniqueId) cache.addOverlappingPair(&a, &b);

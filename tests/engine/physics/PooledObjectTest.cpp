@@ -45,7 +45,8 @@ class PooledObjectTest : public PhysicsTest {
 
 TEST_F(PooledObjectTest, SwitchedOnAndOffTheyAllocateNothing) {
     std::vector<GameObject*> pool;
-    for (int i = 0; i < 24; ++i) pool.push_back(PooledCar(10.0f * static_cast<float>(i)));
+    // Side by side, each touching the next: switched on together they make many pairs.
+    for (int i = 0; i < 24; ++i) pool.push_back(PooledCar(0.5f * static_cast<float>(i)));
     auto* gate = MakeBox("Gate", {0, 0, 0}, glm::vec3(2.0f), true)->AddComponent<EnterCounter>();
     Step();
 
@@ -54,8 +55,9 @@ TEST_F(PooledObjectTest, SwitchedOnAndOffTheyAllocateNothing) {
     SwitchRounds(pool);
     SwitchRounds(pool);
     const long allocations = testsupport::StopCountingAllocations();
-    // Each round the first car came into the gate and went out again silently.
-    EXPECT_EQ(gate->entered, 6);
+    // The cars within reach of the gate came in each round and went out again silently: four,
+    // then two of every second, then two of every third.
+    EXPECT_EQ(gate->entered, 16);
     if (testsupport::CountsAllocations()) {
         EXPECT_EQ(allocations, 0);
     }
