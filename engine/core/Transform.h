@@ -56,6 +56,8 @@ class Transform {
     /// Re-parents; with worldPositionStays the world pose is kept, otherwise the local one.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
+    /// Room for this many children, for a parent that takes many for a moment.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
     /// A child by name, or a path of names separated by '/'; nullptr when missing.

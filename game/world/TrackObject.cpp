@@ -15,12 +15,7 @@ namespace {
 constexpr int kIgnoreRaycastLayer = 2;
 }  // namespace
 
-void TrackObject::Start() {
-    player = engine::GameObject::Find("Player");
-    if (engine::GameObject* manager = engine::GameObject::FindWithTag("GameManager"))
-        worldmanager = manager->GetComponent<WorldManager>();
-    else
-        engine::Log::Error("Could not find the GameManager");
+void TrackObject::Awake() {
     EnterTrigger->layer = kIgnoreRaycastLayer;
     EnterTrigger->AddComponent<TriggerEnter>()->t = this;
     if (UseMultipleRefPoints) {
@@ -31,24 +26,27 @@ void TrackObject::Start() {
     }
 }
 
+void TrackObject::Start() {
+    player = engine::GameObject::Find("Player");
+    if (engine::GameObject* manager = engine::GameObject::FindWithTag("GameManager"))
+        worldmanager = manager->GetComponent<WorldManager>();
+    else
+        engine::Log::Error("Could not find the GameManager");
+}
+
 void TrackObject::Update() {
-    if (!yes || !worldmanager)
-        return;
-    if (HasTurns && !canCreate)
-        return;
+    if (!yes || !worldmanager) return;
+    if (HasTurns && !canCreate) return;
     const engine::Transform& end = NextTrackRefPoint->transform();
-    if (glm::distance(player->transform().position(), end.position()) >= SignalDistance)
-        return;
-    if (hasEnteredCheck)
-        return;
+    if (glm::distance(player->transform().position(), end.position()) >= SignalDistance) return;
+    if (hasEnteredCheck) return;
     if (UseMultipleRefPoints) {
         for (int i = 0; i < BranchCount(); ++i) {
             const engine::Transform& start = nextTrackPoints[static_cast<size_t>(i)]->transform();
             TrackObject* branch = worldmanager->receiveSignal2(start.position(), start.rotation(),
                                                                NextTrackException);
             TrackObjects[static_cast<size_t>(i)] = branch;
-            if (branch)
-                branch->hasEnteredCheck = true;
+            if (branch) branch->hasEnteredCheck = true;
         }
     } else {
         worldmanager->receiveSignal(end.position(), end.rotation(), NextTrackException);
@@ -59,8 +57,7 @@ void TrackObject::Update() {
 void TrackObject::destroyOtherTracks(int exceptionID) {
     for (int i = 0; i < BranchCount(); ++i) {
         TrackObject* branch = TrackObjects[static_cast<size_t>(i)];
-        if (i != exceptionID && branch)
-            branch->ReturnToPool();
+        if (i != exceptionID && branch) branch->ReturnToPool();
     }
 }
 

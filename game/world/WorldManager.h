@@ -11,6 +11,7 @@
 // whenever that gets more than 9000 units from the origin, carries the rider, the active
 // cars and the active segments back by the same distance; in the time trial it never does.
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,8 @@ class WorldManager : public engine::Component {
   public:
     /// Beyond this distance of the rider from the origin along z the scene is shifted back.
     static constexpr float kShiftDistance = 9000.0f;
+    /// More cars than the traffic pool holds, for the room a shift sets aside.
+    static constexpr std::size_t kCarsAtMost = 128;
 
     engine::GameObject* player = nullptr;  ///< the rider; found by name "Player" at start
     std::vector<World> Worlds;             ///< every world of this location
