@@ -65,9 +65,19 @@ bool PhysicsDispatcher::PairFilter::needBroadphaseCollision(btBroadphaseProxy* p
                     *static_cast<const btCollisionObject*>(proxy1->m_clientObject));
 }
 
-bool PhysicsDispatcher::needsCollision(const btCollisionObject* body0,
-                                       const btCollisionObject* body1) {
-    return btCollisionDispatcher::needsCollision(body0, body1) && MayTouch(*body0, *body1);
+void PhysicsDispatcher::DropPartedPairs(btOverlappingPairCache& cache,
+                                        const btBroadphaseProxy* of) {
+    struct Parted final : btOverlapCallback {
+        Parted(const PairFilter& filter, const btBroadphaseProxy* of) : filter(filter), of(of) {}
+        bool processOverlap(btBroadphasePair& pair) override {
+            if (of && pair.m_pProxy0 != of && pair.m_pProxy1 != of) return false;
+            return !filter.needBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1);
+        }
+        const PairFilter& filter;
+        const btBroadphaseProxy* of;
+    };
+    Parted parted(pairFilter_, of);
+    cache.processAllOverlappingPairs(&parted, this);
 }
 
 bool PhysicsDispatcher::needsResponse(const btCollisionObject* body0,

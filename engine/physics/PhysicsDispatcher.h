@@ -3,8 +3,9 @@
 // layers the matrix keeps apart (checked child by child inside bodies), none between two
 // static colliders (the broadphase already keeps those apart by filter group), no contact
 // points for a pair whose objects' bounding boxes are apart, and a plain overlap test for a
-// trigger box against a box. The same rules, as the broadphase's pair filter, keep such pairs
-// out of the pair cache in the first place, so that they cost no step anything.
+// trigger box against a box. The rules between objects are the broadphase's pair filter: such
+// pairs never enter the pair cache, so they cost no step anything, and when layers change the
+// pairs they now part are dropped from it.
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
@@ -16,7 +17,6 @@ class PhysicsDispatcher final : public btCollisionDispatcher {
   public:
     explicit PhysicsDispatcher(btCollisionConfiguration* configuration);
 
-    bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
     bool needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) override;
     btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* body0,
                                         const btCollisionObjectWrapper* body1,
@@ -25,6 +25,8 @@ class PhysicsDispatcher final : public btCollisionDispatcher {
 
     /// The filter to install in the broadphase's pair cache.
     btOverlapFilterCallback* pairFilter() { return &pairFilter_; }
+    /// Drops the cached pairs the filter no longer lets through, those of one proxy or all.
+    void DropPartedPairs(btOverlappingPairCache& cache, const btBroadphaseProxy* of = nullptr);
 
   private:
     struct PairFilter final : btOverlapFilterCallback {

@@ -115,10 +115,11 @@ class PhysicsWorld final : public PhysicsSystem {
     void SyncColliders();
     void SettleStatics();
     void WriteBackBodies();
-    /// The pair filter judged the pairs by layer when they met: after a change of layers,
-    /// the pairs of the object are looked for again, and those now allowed join the cache.
+    /// The pair filter judged the pairs by layer when they met: after a change of layers, the
+    /// pairs the layers now part leave the cache, and those they now allow join it.
+    void JudgePairsAgain(btCollisionObject& object);
+    void JudgeAllPairsAgain();
     void FindPairsAgain(btCollisionObject& object);
-    void FindAllPairsAgain();
 
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<PhysicsDispatcher> dispatcher_;

@@ -30,7 +30,7 @@ void PhysicsWorld::Step(float dt) {
     Flush();
     if (layers_.revision() != pairsRevision_) {
         pairsRevision_ = layers_.revision();
-        FindAllPairsAgain();
+        JudgeAllPairsAgain();
     }
     SyncBodies();
     SyncColliders();
@@ -88,7 +88,7 @@ void PhysicsWorld::SyncColliders() {
         Collider& collider = *colliders_[i];
         if (collider.realized_ && collider.gameObject().layer != collider.realizedLayer_) {
             collider.realizedLayer_ = collider.gameObject().layer;
-            FindPairsAgain(collider.inBody_ ? *collider.body_->body_ : *collider.object_);
+            JudgePairsAgain(collider.inBody_ ? *collider.body_->body_ : *collider.object_);
         }
         Transform& transform = collider.transform();
         if (!transform.hasChanged || !collider.realized_) continue;
@@ -167,7 +167,14 @@ void PhysicsWorld::FindPairsAgain(btCollisionObject& object) {
         tree.collideTVNoStackAlloc(tree.m_root, proxy->leaf->volume, stack, offer);
 }
 
-void PhysicsWorld::FindAllPairsAgain() {
+void PhysicsWorld::JudgePairsAgain(btCollisionObject& object) {
+    if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+        dispatcher_->DropPartedPairs(*broadphase_->getOverlappingPairCache(), proxy);
+    FindPairsAgain(object);
+}
+
+void PhysicsWorld::JudgeAllPairsAgain() {
+    dispatcher_->DropPartedPairs(*broadphase_->getOverlappingPairCache());
     for (Collider* collider : colliders_) {
         if (collider->realized_)
             FindPairsAgain(collider->inBody_ ? *collider->body_->body_ : *collider->object_);
