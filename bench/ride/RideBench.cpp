@@ -1,14 +1,20 @@
 // The ride headless, as soak runs ride it: the game scene with traffic, ridden by the
 // autopilot (restarting after a crash), after a minute of warm-up. Reports simulated seconds per
-// wall second (goal: 200× real time on one core), heap allocations per frame once running (goal:
+// wall second (goal: 500× real time on one core), heap allocations per frame once running (goal:
 // none; ours through operator new and the heap blocks taken for Bullet, counted apart) and the
 // peak memory of the process (goal: under 100 MB).
+//
+// The game scene's load, as a start and a restart meet it (goal: under 0.15 s): the first load
+// of the process, which also makes the music, the sounds and the HUD's sprites, and a reload,
+// which finds them made.
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <chrono>
+#include <memory>
+#include <string>
 
 #include "app/session/GameRegistration.h"
 #include "app/session/RunLoop.h"
@@ -33,32 +39,106 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_HeadlessRide(benchmark::State& state) {
-    for (auto _ : state) {
+/// The headless game as `tiltride --headless --autopilot` starts it, before its first scene.
+class HeadlessGame {
+  public:
+    HeadlessGame() : loop_(engine, Headless()) {
+        game::ApplyRideChoices("OneWayMode", "Highway", "SUZUKIDR200S", error);
+        if (error.empty() && loop_.Prepare(error) == 0) tiltride::RegisterScenes();
+    }
+    ~HeadlessGame() { engine::SettingsStore::SetCurrent(nullptr); }
+
+    /// Seconds of wall time the game scene takes to load.
+    double LoadGameScene() {
+        const auto start = std::chrono::steady_clock::now();
+        engine.LoadSceneNow(game::kGameSceneName);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+  private:
+    static const tiltride::CommandLine& Headless() {
+        static const tiltride::CommandLine headless = [] {
+            tiltride::CommandLine options;
+            options.headless = true;
+            return options;
+        }();
+        return headless;
+    }
+    static std::unique_ptr<engine::SettingsStore> OpenStore() {
         auto store = engine::SettingsStore::OpenInMemory();
         engine::SettingsStore::SetCurrent(store.get());
         engine::Random::Seed(11);
-        std::string error;
-        game::ApplyRideChoices("OneWayMode", "Highway", "SUZUKIDR200S", error);
+        return store;
+    }
 
-        tiltride::CommandLine options;
-        options.headless = true;
-        engine::Engine engine;
-        tiltride::RunLoop loop(engine, options);
-        if (loop.Prepare(error) != 0) {
-            state.SkipWithError(error.c_str());
+    // The store and the seed come before the engine, as the program sets them up.
+    std::unique_ptr<engine::SettingsStore> store_ = OpenStore();
+
+  public:
+    std::string error;
+    engine::Engine engine;
+
+  private:
+    tiltride::RunLoop loop_;
+};
+
+/// Whether this process has loaded the game scene yet.
+bool gLoadedBefore = false;
+
+void BM_GameSceneFirstLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        if (gLoadedBefore) {
+            state.SkipWithError("the game scene was loaded before: run this benchmark first");
             return;
         }
-        tiltride::RegisterScenes();
+        HeadlessGame game;
+        if (!game.error.empty()) {
+            state.SkipWithError(game.error.c_str());
+            return;
+        }
+        state.SetIterationTime(game.LoadGameScene());
+        gLoadedBefore = true;
+    }
+}
+BENCHMARK(BM_GameSceneFirstLoad)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneReload(benchmark::State& state) {
+    HeadlessGame game;
+    if (!game.error.empty()) {
+        state.SkipWithError(game.error.c_str());
+        return;
+    }
+    game.LoadGameScene();
+    gLoadedBefore = true;
+    for (auto _ : state) {
+        // A restart reloads the scene after some frames of a ride.
+        game.engine.RunFrames(30, kFrameTime);
+        state.SetIterationTime(game.LoadGameScene());
+    }
+}
+BENCHMARK(BM_GameSceneReload)
+    ->Iterations(20)
+    ->Repetitions(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessRide(benchmark::State& state) {
+    for (auto _ : state) {
+        HeadlessGame game;
+        if (!game.error.empty()) {
+            state.SkipWithError(game.error.c_str());
+            return;
+        }
         game::EnableAutopilot({.restartAfterCrash = false});
-        engine.LoadSceneNow(game::kGameSceneName);
+        game.LoadGameScene();
+        gLoadedBefore = true;
         const int warmUpFrames = static_cast<int>(kWarmUpSeconds / kFrameTime);
         const int measuredFrames = static_cast<int>(kMeasuredSeconds / kFrameTime);
-        engine.RunFrames(warmUpFrames, kFrameTime);
+        game.engine.RunFrames(warmUpFrames, kFrameTime);
 
         bench::AllocationCounter::Arm();
         const auto start = std::chrono::steady_clock::now();
-        engine.RunFrames(measuredFrames, kFrameTime);
+        game.engine.RunFrames(measuredFrames, kFrameTime);
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         bench::AllocationCounter::Disarm();
@@ -70,7 +150,6 @@ void BM_HeadlessRide(benchmark::State& state) {
         state.counters["bullet_allocations_per_frame"] =
             static_cast<double>(bench::AllocationCounter::bulletAllocations()) / measuredFrames;
         state.counters["peak_MB"] = PeakMegabytes();
-        engine::SettingsStore::SetCurrent(nullptr);
     }
 }
 BENCHMARK(BM_HeadlessRide)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

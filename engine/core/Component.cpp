@@ -28,6 +28,7 @@ void Component::SyncLifecycle() {
     const bool shouldRun = awoken_ && enabled_ && gameObject_->activeInHierarchy();
     if (shouldRun && !enableState_) {
         enableState_ = true;
+        if (!started_) Engine::Current().QueueStart(*this);
         OnEnable();
     } else if (!shouldRun && enableState_) {
         enableState_ = false;

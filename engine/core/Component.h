@@ -8,6 +8,7 @@
 //   OnDisable  each time it stops being active and enabled; OnDestroy once, at destruction
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -38,6 +39,18 @@ enum FrameHook : unsigned char {
     kAllFrameHooks = 7,
 };
 
+/// The contact hooks a component's class overrides; the physics calls only those, since most
+/// components on a car or a zone hear nothing of its contacts.
+enum ContactHook : unsigned char {
+    kTriggerEnterHook = 1,
+    kTriggerStayHook = 2,
+    kTriggerExitHook = 4,
+    kCollisionEnterHook = 8,
+    kCollisionStayHook = 16,
+    kCollisionExitHook = 32,
+    kAllContactHooks = 63,
+};
+
 class Component {
   public:
     Component() = default;
@@ -52,6 +65,8 @@ class Component {
     void SetEnabled(bool enabled);
     /// Active in the scene, enabled, and not being destroyed.
     bool isActiveAndEnabled() const { return enableState_ && !destroyed_; }
+    /// Whether the component's class overrides the contact hook.
+    bool HasContactHook(ContactHook hook) const { return (contactHooks_ & hook) != 0; }
 
     template <class T>
     T* GetComponent() const;
@@ -132,15 +147,20 @@ class Component {
 
     template <class T>
     static constexpr unsigned char FrameHooksOf();
+    template <class T>
+    static constexpr unsigned char ContactHooksOf();
 
     GameObject* gameObject_ = nullptr;
     unsigned char frameHooks_ = kAllFrameHooks;
+    unsigned char contactHooks_ = kAllContactHooks;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableState_ = false;  ///< OnEnable called and OnDisable not since
     bool started_ = false;
     bool destroyed_ = false;
     bool pendingAwake_ = false;  ///< built inside a prefab or scene still under construction
+    bool startQueued_ = false;   ///< in the engine's list of components waiting for Start
+    std::uint64_t serial_ = 0;   ///< registration order: components start in this order
 };
 
 template <class T>
@@ -152,6 +172,21 @@ constexpr unsigned char Component::FrameHooksOf() {
     if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
     if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
         hooks |= kFixedUpdateHook;
+    return hooks;
+}
+
+template <class T>
+constexpr unsigned char Component::ContactHooksOf() {
+    using TriggerHook = void (Component::*)(Collider&);
+    using CollisionHook = void (Component::*)(const Collision&);
+    unsigned char hooks = 0;
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook>) hooks |= kTriggerEnterHook;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) hooks |= kTriggerStayHook;
+    if (!std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>) hooks |= kTriggerExitHook;
+    if (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook>)
+        hooks |= kCollisionEnterHook;
+    if (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook>) hooks |= kCollisionStayHook;
+    if (!std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>) hooks |= kCollisionExitHook;
     return hooks;
 }
 

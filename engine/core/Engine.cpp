@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -80,6 +81,12 @@ void Engine::RegisterComponent(Component& component) {
     if (component.frameHooks_ & kUpdateHook) updaters_.push_back(&component);
     if (component.frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(&component);
     if (component.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&component);
+    component.serial_ = nextComponentSerial_++;
+}
+
+void Engine::QueueStart(Component& component) {
+    if (component.startQueued_) return;
+    component.startQueued_ = true;
     pendingStart_.push_back(&component);
 }
 
@@ -146,14 +153,33 @@ void Engine::RunFixedStep() {
 
 void Engine::RunPendingStarts() {
     if (pendingStart_.empty()) return;
+    const auto bySerial = [](const Component* a, const Component* b) {
+        return a->serial_ < b->serial_;
+    };
+    std::sort(pendingStart_.begin(), pendingStart_.end(), bySerial);
+    // One pass in registration order, as if over every component registered: a component
+    // enabled by a Start in this pass starts in it only when it comes after that one.
+    std::uint64_t reached = 0;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* comp = pendingStart_[i];
+        if (comp->serial_ < reached) continue;
+        reached = comp->serial_;
         if (comp->started_ || comp->destroyed_ || !comp->enableState_) continue;
         comp->started_ = true;
+        const size_t queued = pendingStart_.size();
         comp->Start();
+        if (pendingStart_.size() != queued)
+            std::sort(pendingStart_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                      pendingStart_.end(), bySerial);
     }
-    std::erase_if(pendingStart_,
-                  [](Component* comp) { return comp->started_ || comp->destroyed_; });
+    // The ones enabled behind the pass wait for the next; one still disabled is queued again
+    // when it is enabled.
+    std::erase_if(pendingStart_, [reached](Component* comp) {
+        const bool waits =
+            comp->serial_ < reached && !comp->started_ && !comp->destroyed_ && comp->enableState_;
+        if (!waits) comp->startQueued_ = false;
+        return !waits;
+    });
 }
 
 void Engine::FireScheduledCalls() {

@@ -9,6 +9,7 @@
 // Time, GameObject::Find and SceneManager act on it.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,6 +123,8 @@ class Engine {
     };
 
     void RegisterComponent(Component& component);
+    /// A component not yet started is now active and enabled: it starts in the next pass.
+    void QueueStart(Component& component);
     void RunPendingStarts();
     void RunFixedStep();
     void FireScheduledCalls();
@@ -158,7 +161,10 @@ class Engine {
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> fixedUpdaters_;
+    /// Components enabled and not yet started (some disabled again since), kept in the order
+    /// they were registered, so that they start in that order.
     std::vector<Component*> pendingStart_;
+    std::uint64_t nextComponentSerial_ = 1;
     std::vector<Component*> pendingAwake_;
     int constructionDepth_ = 0;
     std::vector<ScheduledCall> scheduled_;

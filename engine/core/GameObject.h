@@ -47,6 +47,7 @@ class GameObject {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         raw->frameHooks_ = Component::FrameHooksOf<T>();
+        raw->contactHooks_ = Component::ContactHooksOf<T>();
         Attach(std::move(component));
         return raw;
     }

@@ -18,13 +18,34 @@ void Transform::MarkDirty() {
     for (Transform* child : children_) child->MarkDirty();
 }
 
+namespace {
+
+// The affine product parent × local, summed in the order glm's 4×4 product sums, without its
+// products by the bottom row's zeros and one.
+glm::mat4 AffineProduct(const glm::mat4& parent, const glm::mat4& local) {
+    glm::mat4 result(1.0f);
+    for (int j = 0; j < 3; ++j) {
+        result[j] = parent[0] * local[j][0] + parent[1] * local[j][1] + parent[2] * local[j][2];
+        result[j][3] = 0.0f;
+    }
+    result[3] =
+        parent[0] * local[3][0] + parent[1] * local[3][1] + parent[2] * local[3][2] + parent[3];
+    result[3][3] = 1.0f;
+    return result;
+}
+
+}  // namespace
+
 void Transform::UpdateWorld() const {
     if (!worldDirty_) return;
-    const glm::mat4 local =
-        glm::scale(glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_),
-                   localScale_);
+    // Translation × rotation × scale, as glm's products make it: the rotation's columns
+    // scaled, the position last.
+    const glm::mat3 turn = glm::mat3_cast(localRotation_);
+    glm::mat4 local(1.0f);
+    for (int j = 0; j < 3; ++j) local[j] = glm::vec4(turn[j] * localScale_[j], 0.0f);
+    local[3] = glm::vec4(localPosition_, 1.0f);
     if (parent_) {
-        localToWorld_ = parent_->localToWorldMatrix() * local;
+        localToWorld_ = AffineProduct(parent_->localToWorldMatrix(), local);
         worldPosition_ = glm::vec3(localToWorld_[3]);
         worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
         worldScale_ = parent_->lossyScale() * localScale_;
@@ -35,6 +56,7 @@ void Transform::UpdateWorld() const {
         worldScale_ = localScale_;
     }
     worldDirty_ = false;
+    worldToLocalDirty_ = true;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
@@ -120,7 +142,12 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    UpdateWorld();
+    if (worldToLocalDirty_) {
+        worldToLocal_ = glm::inverse(localToWorld_);
+        worldToLocalDirty_ = false;
+    }
+    return worldToLocal_;
 }
 
 void Transform::DetachFromParent() {

@@ -56,6 +56,8 @@ class Transform {
     /// Re-parents; with worldPositionStays the world pose is kept, otherwise the local one.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
+    /// Room for this many children, for a parent that takes many for a moment.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
     /// A child by name, or a path of names separated by '/'; nullptr when missing.
@@ -106,6 +108,10 @@ class Transform {
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
+    /// The inverse of localToWorld_, made when first asked for after each change: the
+    /// children placed in world space (the pool's cars, each frame) all ask for it.
+    mutable bool worldToLocalDirty_ = true;
+    mutable glm::mat4 worldToLocal_{1.0f};
 };
 
 }  // namespace engine

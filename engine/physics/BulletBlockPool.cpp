@@ -110,6 +110,16 @@ void Free(void* block) {
 
 }  // namespace
 
+void ReserveBlocks(std::size_t size, std::size_t count) {
+    const std::uint32_t sizeClass = ClassOf(size);
+    if (!kPooled || sizeClass == kUnpooled) return;
+    for (std::size_t i = 0; i < count; ++i) {
+        void* block = FromHeap(CapacityOf(sizeClass), kAlignment, sizeClass);
+        if (!block) return;
+        Free(block);
+    }
+}
+
 void UseBlockPool() {
     static const bool installed = [] {
         if (kPooled) btAlignedAllocSetCustomAligned(&Allocate, &Free);

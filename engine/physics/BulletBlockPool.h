@@ -20,5 +20,9 @@ void UseBlockPool();
 bool BlockPoolInUse();
 /// Blocks the pool has taken from the heap in this program; 0 without the pool.
 std::size_t HeapBlocksTaken();
+/// Takes count blocks for Bullet objects of this size from the heap now, onto their free
+/// list, for objects that will come and go later (a pooled car's broadphase proxies and tree
+/// nodes); does nothing without the pool.
+void ReserveBlocks(std::size_t size, std::size_t count);
 
 }  // namespace engine::bullet

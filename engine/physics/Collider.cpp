@@ -31,7 +31,9 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    if (world_) world_->Remove(*this);
+    if (!world_) return;
+    world_->Prepare(*this);
+    world_->Remove(*this);
 }
 
 void Collider::ShapeChanged() {

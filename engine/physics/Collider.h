@@ -74,6 +74,7 @@ class Collider : public Component {
     glm::vec3 shapeScale_{0.0f};  ///< the world scale shape_ was built for
     std::uint64_t serial_ = 0;    ///< registration order: contact pairs sort the same every run
     std::size_t registryIndex_ = 0;
+    int realizedLayer_ = 0;  ///< its object's layer when its pairs were last looked for
     bool isTrigger_ = false;
     bool realized_ = false;  ///< present in Bullet
     bool pending_ = false;   ///< waiting to be built into Bullet

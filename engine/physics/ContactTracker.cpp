@@ -50,6 +50,8 @@ glm::vec3 ContactTracker::StepVelocityOf(const Collider& collider) {
 ContactTracker::ContactTracker() {
     previous_.reserve(kExpectedPairs);
     current_.reserve(kExpectedPairs);
+    previousPoints_.reserve(kExpectedPairs);
+    currentPoints_.reserve(kExpectedPairs);
     events_.reserve(2 * kExpectedPairs);
 }
 
@@ -68,13 +70,21 @@ bool ContactTracker::ReadManifold(const btPersistentManifold& manifold, Pair& pa
     pair.keyB = pair.b->serial_;
     pair.trigger = pair.a->isTrigger() || pair.b->isTrigger();
     pair.pointCount = 0;
-    const float reach = pair.trigger ? kTriggerReach : kContactReach;
+    if (pair.trigger) {
+        // A trigger hears only that it overlaps.
+        for (int i = 0; i < count && pair.pointCount == 0; ++i) {
+            if (manifold.getContactPoint(i).getDistance() <= kTriggerReach) pair.pointCount = 1;
+        }
+        return pair.pointCount > 0;
+    }
+    pair.points = static_cast<std::uint32_t>(currentPoints_.size());
+    PointSet& points = currentPoints_.emplace_back();
     for (int i = 0; i < count && pair.pointCount < Collision::kMaxContacts; ++i) {
         const btManifoldPoint& point = manifold.getContactPoint(i);
-        if (point.getDistance() > reach) continue;
+        if (point.getDistance() > kContactReach) continue;
         // Bullet's normal points from body 1 towards body 0.
         const glm::vec3 towards0 = bullet::ToGlm(point.m_normalWorldOnB);
-        ContactPoint& out = pair.points[static_cast<std::size_t>(pair.pointCount++)];
+        ContactPoint& out = points[static_cast<std::size_t>(pair.pointCount++)];
         out.point = 0.5f * (bullet::ToGlm(point.getPositionWorldOnA()) +
                             bullet::ToGlm(point.getPositionWorldOnB()));
         out.normal = swapped ? -towards0 : towards0;
@@ -82,13 +92,17 @@ bool ContactTracker::ReadManifold(const btPersistentManifold& manifold, Pair& pa
         out.thisCollider = pair.a;
         out.otherCollider = pair.b;
     }
-    if (pair.pointCount == 0) return false;
+    if (pair.pointCount == 0) {
+        currentPoints_.pop_back();
+        return false;
+    }
     pair.relativeVelocity = StepVelocityOf(*pair.b) - StepVelocityOf(*pair.a);
     return true;
 }
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {
     current_.clear();
+    currentPoints_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     Pair pair;
     for (int i = 0; i < manifolds; ++i) {
@@ -99,6 +113,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     MergeDuplicates();
     QueueEvents();
     previous_.swap(current_);
+    previousPoints_.swap(currentPoints_);
 }
 
 void ContactTracker::MergeDuplicates() {
@@ -108,10 +123,11 @@ void ContactTracker::MergeDuplicates() {
         if (kept > 0 && current_[kept - 1].keyA == current_[i].keyA &&
             current_[kept - 1].keyB == current_[i].keyB) {
             Pair& into = current_[kept - 1];
-            for (int p = 0; p < current_[i].pointCount && into.pointCount < Collision::kMaxContacts;
-                 ++p) {
-                into.points[static_cast<std::size_t>(into.pointCount++)] =
-                    current_[i].points[static_cast<std::size_t>(p)];
+            const Pair& from = current_[i];
+            if (into.trigger) continue;
+            for (int p = 0; p < from.pointCount && into.pointCount < Collision::kMaxContacts; ++p) {
+                currentPoints_[into.points][static_cast<std::size_t>(into.pointCount++)] =
+                    currentPoints_[from.points][static_cast<std::size_t>(p)];
             }
             continue;
         }
@@ -143,15 +159,32 @@ void ContactTracker::Deliver() {
     events_.clear();
 }
 
+namespace {
+
+ContactHook HookFor(bool trigger, int kind) {
+    static constexpr ContactHook kTriggerHooks[] = {kTriggerEnterHook, kTriggerStayHook,
+                                                    kTriggerExitHook};
+    static constexpr ContactHook kCollisionHooks[] = {kCollisionEnterHook, kCollisionStayHook,
+                                                      kCollisionExitHook};
+    return trigger ? kTriggerHooks[kind] : kCollisionHooks[kind];
+}
+
+}  // namespace
+
 void ContactTracker::Send(Event& event, bool toA) {
     if (event.dropped) return;
     Collider& other = toA ? *event.pair.b : *event.pair.a;
     GameObject& receiver = toA ? event.pair.a->gameObject() : event.pair.b->gameObject();
+    const ContactHook hook = HookFor(event.pair.trigger, static_cast<int>(event.kind));
+    const auto& components = receiver.components();
+    if (std::none_of(components.begin(), components.end(),
+                     [hook](const auto& component) { return component->HasContactHook(hook); }))
+        return;
     const Collision collision = event.pair.trigger ? Collision{} : MakeCollision(event, toA);
     // Hooks may add components to the receiver: walk by index and read the size each time.
     for (std::size_t i = 0; i < receiver.components().size() && !event.dropped; ++i) {
         Component& component = *receiver.components()[i];
-        if (!component.isActiveAndEnabled()) continue;
+        if (!component.HasContactHook(hook) || !component.isActiveAndEnabled()) continue;
         if (event.pair.trigger) {
             switch (event.kind) {
                 case Kind::Enter:
@@ -180,7 +213,7 @@ void ContactTracker::Send(Event& event, bool toA) {
     }
 }
 
-Collision ContactTracker::MakeCollision(const Event& event, bool toA) {
+Collision ContactTracker::MakeCollision(const Event& event, bool toA) const {
     const Pair& pair = event.pair;
     Collider& other = toA ? *pair.b : *pair.a;
     Collision collision;
@@ -189,9 +222,11 @@ Collision ContactTracker::MakeCollision(const Event& event, bool toA) {
     collision.rigidbody = other.attachedRigidbody();
     collision.relativeVelocity = toA ? pair.relativeVelocity : -pair.relativeVelocity;
     if (event.kind == Kind::Exit) return collision;
+    // Entering and staying pairs are this step's, whose points are in previousPoints_ now.
+    const PointSet& points = previousPoints_[pair.points];
     collision.contactCount = pair.pointCount;
     for (std::size_t i = 0; i < static_cast<std::size_t>(pair.pointCount); ++i) {
-        ContactPoint point = pair.points[i];
+        ContactPoint point = points[i];
         if (!toA) {
             point.normal = -point.normal;
             std::swap(point.thisCollider, point.otherCollider);

@@ -6,7 +6,7 @@
 // ends up set.
 // The hooks run game code that may disable, deactivate, move or destroy anything: events
 // are delivered from a snapshot, and a collider that leaves the world mid-pass drops its
-// events still queued.
+// events still queued. Only the components whose class has a hook for the event hear it.
 
 #include <array>
 #include <cstdint>
@@ -42,15 +42,16 @@ class ContactTracker {
     static constexpr float kContactReach = 0.01f;
     static constexpr float kTriggerReach = 0.0f;
 
+    using PointSet = std::array<ContactPoint, Collision::kMaxContacts>;
     struct Pair {
         Collider* a;  ///< the collider registered first
         Collider* b;
         std::uint64_t keyA;
         std::uint64_t keyB;
         bool trigger;
-        glm::vec3 relativeVelocity;                                ///< b's velocity minus a's (m/s)
-        std::array<ContactPoint, Collision::kMaxContacts> points;  ///< seen from a
+        glm::vec3 relativeVelocity;  ///< b's velocity minus a's (m/s); solid pairs only
         int pointCount;
+        std::uint32_t points;  ///< a solid pair's points, seen from a, in its list's point sets
     };
     enum class Kind { Enter, Stay, Exit };
     struct Event {
@@ -59,15 +60,21 @@ class ContactTracker {
         Pair pair;
     };
 
-    static bool ReadManifold(const btPersistentManifold& manifold, Pair& pair);
+    /// Reads the manifold's touching pair into pair; a solid pair's points go to the point
+    /// sets of this step.
+    bool ReadManifold(const btPersistentManifold& manifold, Pair& pair);
     void MergeDuplicates();
     void QueueEvents();
     void Send(Event& event, bool toA);
-    static Collision MakeCollision(const Event& event, bool toA);
+    Collision MakeCollision(const Event& event, bool toA) const;
     static glm::vec3 StepVelocityOf(const Collider& collider);
 
+    // Pairs sort by their colliders' keys, so they stay small; the points of solid pairs, which
+    // the few colliding hooks read, stay in place beside them.
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
+    std::vector<PointSet> previousPoints_;
+    std::vector<PointSet> currentPoints_;
     std::vector<Event> events_;
 };
 

@@ -13,6 +13,7 @@ LayerCollisionMatrix::LayerCollisionMatrix() {
 
 void LayerCollisionMatrix::SetIgnored(int a, int b, bool ignored) {
     if (!IsLayer(a) || !IsLayer(b)) return;
+    ++revision_;
     const auto bitA = 1u << a;
     const auto bitB = 1u << b;
     if (ignored) {

@@ -17,9 +17,12 @@ class LayerCollisionMatrix {
     void SetIgnored(int a, int b, bool ignored);
     bool IsIgnored(int a, int b) const;
     bool Collides(int a, int b) const { return !IsIgnored(a, b); }
+    /// Counts the changes, so that the world can tell the matrix changed since it looked.
+    unsigned revision() const { return revision_; }
 
   private:
     std::array<std::uint32_t, kLayerCount> collides_;  ///< bit b of row a: a and b collide
+    unsigned revision_ = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ namespace engine {
 namespace {
 // Contact manifolds of one pair: one, or one per touching child of a compound body.
 constexpr int kExpectedManifoldsPerPair = 16;
+// Contact manifolds of the whole world: more than the pairs of a busy road.
+constexpr int kExpectedManifolds = 1024;
 }  // namespace
 
 PhysicsDispatcher::PhysicsDispatcher(btCollisionConfiguration* configuration)
@@ -26,6 +28,7 @@ PhysicsDispatcher::PhysicsDispatcher(btCollisionConfiguration* configuration)
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
     setNearCallback(&NearCallback);
     manifolds_.reserve(kExpectedManifoldsPerPair);
+    m_manifoldsPtr.reserve(kExpectedManifolds);
 }
 
 void PhysicsDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -52,9 +55,29 @@ void PhysicsDispatcher::DropContactPoints(btCollisionAlgorithm& algorithm) {
     for (int i = 0; i < manifolds_.size(); ++i) manifolds_[i]->clearManifold();
 }
 
-bool PhysicsDispatcher::needsCollision(const btCollisionObject* body0,
-                                       const btCollisionObject* body1) {
-    return btCollisionDispatcher::needsCollision(body0, body1) && MayTouch(*body0, *body1);
+bool PhysicsDispatcher::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                                            btBroadphaseProxy* proxy1) const {
+    // Bullet's own test of the filter groups first: static colliders never pair.
+    if ((proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) == 0 ||
+        (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) == 0)
+        return false;
+    return MayTouch(*static_cast<const btCollisionObject*>(proxy0->m_clientObject),
+                    *static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+}
+
+void PhysicsDispatcher::DropPartedPairs(btOverlappingPairCache& cache,
+                                        const btBroadphaseProxy* of) {
+    struct Parted final : btOverlapCallback {
+        Parted(const PairFilter& filter, const btBroadphaseProxy* of) : filter(filter), of(of) {}
+        bool processOverlap(btBroadphasePair& pair) override {
+            if (of && pair.m_pProxy0 != of && pair.m_pProxy1 != of) return false;
+            return !filter.needBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1);
+        }
+        const PairFilter& filter;
+        const btBroadphaseProxy* of;
+    };
+    Parted parted(pairFilter_, of);
+    cache.processAllOverlappingPairs(&parted, this);
 }
 
 bool PhysicsDispatcher::needsResponse(const btCollisionObject* body0,

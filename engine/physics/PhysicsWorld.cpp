@@ -4,6 +4,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -22,18 +24,50 @@ PhysicsWorld* gCurrent = nullptr;
 constexpr std::size_t kExpectedColliders = 1024;
 constexpr std::size_t kExpectedBodies = 128;
 // Fattens a moving proxy ahead of its motion by this share of its half size, so that cars
-// and the rider re-sort the broadphase tree every few steps rather than every step (a
-// quarter fewer instructions per step in the ride benchmark).
-constexpr btScalar kBroadphasePrediction = 0.5f;
+// and the rider re-sort the broadphase tree every several steps rather than every step. Twice
+// the half size spends the fewest instructions on a ride: less and the tree is re-sorted
+// more often, more and the fatter boxes bring more pairs to look at.
+constexpr btScalar kBroadphasePrediction = 2.0f;
 
 std::unique_ptr<btCollisionConfiguration> MakeConfiguration() {
     bullet::UseBlockPool();  // before Bullet's first block
     return std::make_unique<btDefaultCollisionConfiguration>();
 }
 
-std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
+/// Pairs the broadphase's pair cache has room for from the start, more than a busy road meets.
+constexpr int kExpectedPairs = 2048;
+/// Depth of the broadphase trees' walks they have room for from the start.
+constexpr int kExpectedTreeWalk = 512;
+
+// The pair cache grows its tables only as pairs come, and Bullet offers no other way to size
+// them: as many pairs as a ride may hold are added between stand-in proxies and removed
+// again, which leaves the room behind.
+void ReservePairs(btOverlappingPairCache& cache) {
+    const int proxies = static_cast<int>(std::sqrt(2.0 * kExpectedPairs)) + 2;
+    std::vector<btBroadphaseProxy> standIns(static_cast<std::size_t>(proxies));
+    for (int i = 0; i < proxies; ++i) {
+        btBroadphaseProxy& standIn = standIns[static_cast<std::size_t>(i)];
+        standIn.m_uniqueId = i + 1;
+        standIn.m_collisionFilterGroup = btBroadphaseProxy::AllFilter;
+        standIn.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+    }
+    for (auto& a : standIns) {
+        for (auto& b : standIns) {
+            if (a.m_uniqueId < b.m_uniqueId) cache.addOverlappingPair(&a, &b);
+        }
+    }
+    for (auto& a : standIns) {
+        for (auto& b : standIns) {
+            if (a.m_uniqueId < b.m_uniqueId) cache.removeOverlappingPair(&a, &b, nullptr);
+        }
+    }
+}
+
+std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     broadphase->m_prediction = kBroadphasePrediction;
+    ReservePairs(*broadphase->getOverlappingPairCache());
+    for (btDbvt& tree : broadphase->m_sets) tree.m_stkStack.reserve(kExpectedTreeWalk);
     return broadphase;
 }
 
@@ -48,6 +82,11 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())) {
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(dispatcher_->pairFilter());
+    // Room for every object a ride brings into the world, so that none grows a list then.
+    world_->getCollisionObjectArray().reserve(
+        static_cast<int>(kExpectedColliders + kExpectedBodies));
+    world_->getNonStaticRigidBodies().reserve(static_cast<int>(kExpectedBodies));
     world_->setGravity(ToBullet(gravity_));
     // Static colliders sleep in Bullet; the ones added or moved are woken for one step.
     world_->setForceUpdateAllAabbs(false);

@@ -23,6 +23,7 @@
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionConfiguration;
+class btCollisionObject;
 class btVector3;
 class btBroadphaseInterface;
 class btConstraintSolver;
@@ -70,6 +71,11 @@ class PhysicsWorld final : public PhysicsSystem {
     void Remove(Collider& collider);
     /// Takes the collider out of Bullet to be rebuilt; its contacts carry on.
     void Invalidate(Collider& collider);
+    /// A collider or body switched off before it was ever built, as a pool's clones are when
+    /// the pool is filled, has its Bullet side made now, and the heap blocks it takes each
+    /// time it comes into the world set aside: switched on later, it allocates nothing.
+    void Prepare(Collider& collider);
+    void Prepare(Rigidbody& body);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     /// Applies mass, kinematic and gravity settings to a body in Bullet.
@@ -82,6 +88,12 @@ class PhysicsWorld final : public PhysicsSystem {
     /// Builds everything registered or invalidated since the last step or ray cast.
     void Flush();
     void Realize(Collider& collider);
+    /// Builds the collider's shape unless the one it has fits.
+    void EnsureShape(Collider& collider);
+    /// Makes the body's Bullet body and compound shape unless it has them.
+    static void MakeBulletBody(Rigidbody& body);
+    /// Sets aside the heap blocks of a broadphase proxy and its tree nodes.
+    static void ReserveProxyBlocks();
     void Unrealize(Collider& collider);
     void Realize(Rigidbody& body);
     /// Applies the body's settings and adds it to Bullet.
@@ -103,6 +115,11 @@ class PhysicsWorld final : public PhysicsSystem {
     void SyncColliders();
     void SettleStatics();
     void WriteBackBodies();
+    /// The pair filter judged the pairs by layer when they met: after a change of layers, the
+    /// pairs the layers now part leave the cache, and those they now allow join it.
+    void JudgePairsAgain(btCollisionObject& object);
+    void JudgeAllPairsAgain();
+    void FindPairsAgain(btCollisionObject& object);
 
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<PhysicsDispatcher> dispatcher_;
@@ -121,6 +138,7 @@ class PhysicsWorld final : public PhysicsSystem {
     /// are tested even against sleeping bodies.
     std::vector<Collider*> wokenStatics_;
     std::uint64_t nextSerial_ = 1;
+    unsigned pairsRevision_ = 0;  ///< the layer matrix's revision the pairs were found under
 };
 
 }  // namespace engine

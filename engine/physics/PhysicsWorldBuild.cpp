@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BulletBlockPool.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/BulletLinks.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr int kBodyGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
+
+/// Room in a body's list of colliders set aside when it is prepared: a car has its body and a
+/// few zones.
+constexpr std::size_t kCollidersPerBody = 8;
 
 bool NearlyEqual(const btTransform& a, const btTransform& b) {
     constexpr btScalar kTolerance = 1e-6f;
@@ -45,16 +50,48 @@ using bullet::BodyFrame;
 using bullet::ShapeFrame;
 using bullet::ToBullet;
 
+void PhysicsWorld::MakeBulletBody(Rigidbody& body) {
+    if (body.body_) return;
+    // Bodies have a handful of colliders: a plain child list beats a tree.
+    body.compound_ = std::make_unique<btCompoundShape>(false);
+    const btRigidBody::btRigidBodyConstructionInfo info(body.mass_, nullptr, body.compound_.get());
+    body.body_ = std::make_unique<btRigidBody>(info);
+    body.body_->setUserPointer(&body);
+}
+
+void PhysicsWorld::ReserveProxyBlocks() {
+    // A proxy, its leaf in the tree and the branch the leaf hangs from.
+    bullet::ReserveBlocks(sizeof(btDbvtProxy), 1);
+    bullet::ReserveBlocks(sizeof(btDbvtNode), 2);
+}
+
+void PhysicsWorld::Prepare(Rigidbody& body) {
+    if (body.world_ != this || !body.pending_ || body.body_) return;
+    MakeBulletBody(body);
+    body.attached_.reserve(kCollidersPerBody);
+    ReserveProxyBlocks();
+}
+
+void PhysicsWorld::Prepare(Collider& collider) {
+    if (collider.world_ != this || !collider.pending_ || collider.shape_) return;
+    EnsureShape(collider);
+    if (!collider.object_ && (collider.isTrigger_ || !ResolveBody(collider)))
+        collider.object_ = std::make_unique<btCollisionObject>();
+    ReserveProxyBlocks();
+}
+
+void PhysicsWorld::EnsureShape(Collider& collider) {
+    const glm::vec3 scale = collider.WorldScale();
+    if (collider.shape_ && !collider.shapeDirty_ && scale == collider.shapeScale_) return;
+    collider.shape_ = collider.BuildShape(scale);
+    collider.shape_->setUserPointer(&collider);
+    collider.shapeScale_ = scale;
+    collider.shapeDirty_ = false;
+}
+
 void PhysicsWorld::Realize(Rigidbody& body) {
     body.pending_ = false;
-    if (!body.body_) {
-        // Bodies have a handful of colliders: a plain child list beats a tree.
-        body.compound_ = std::make_unique<btCompoundShape>(false);
-        const btRigidBody::btRigidBodyConstructionInfo info(body.mass_, nullptr,
-                                                            body.compound_.get());
-        body.body_ = std::make_unique<btRigidBody>(info);
-        body.body_->setUserPointer(&body);
-    }
+    MakeBulletBody(body);
     btRigidBody& bulletBody = *body.body_;
     const btTransform frame = BodyFrame(body);
     bulletBody.setWorldTransform(frame);
@@ -176,15 +213,10 @@ void PhysicsWorld::ReshapeBody(Rigidbody& body) {
 void PhysicsWorld::Realize(Collider& collider) {
     collider.pending_ = false;
     Rigidbody* body = ResolveBody(collider);
-    const glm::vec3 scale = collider.WorldScale();
-    if (!collider.shape_ || collider.shapeDirty_ || scale != collider.shapeScale_) {
-        collider.shape_ = collider.BuildShape(scale);
-        collider.shape_->setUserPointer(&collider);
-        collider.shapeScale_ = scale;
-        collider.shapeDirty_ = false;
-    }
+    EnsureShape(collider);
     collider.body_ = body;
     collider.realized_ = true;
+    collider.realizedLayer_ = collider.gameObject().layer;
     if (body) body->attached_.push_back(&collider);
 
     if (body && !collider.isTrigger_) {

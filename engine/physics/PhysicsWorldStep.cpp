@@ -28,6 +28,10 @@ using bullet::ToGlm;
 
 void PhysicsWorld::Step(float dt) {
     Flush();
+    if (layers_.revision() != pairsRevision_) {
+        pairsRevision_ = layers_.revision();
+        JudgeAllPairsAgain();
+    }
     SyncBodies();
     SyncColliders();
     // One step of exactly dt: no substeps, no interpolation.
@@ -82,6 +86,10 @@ void PhysicsWorld::SyncBodies() {
 void PhysicsWorld::SyncColliders() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& collider = *colliders_[i];
+        if (collider.realized_ && collider.gameObject().layer != collider.realizedLayer_) {
+            collider.realizedLayer_ = collider.gameObject().layer;
+            JudgePairsAgain(collider.inBody_ ? *collider.body_->body_ : *collider.object_);
+        }
         Transform& transform = collider.transform();
         if (!transform.hasChanged || !collider.realized_) continue;
         const bool leftItsBody =
@@ -129,6 +137,47 @@ void PhysicsWorld::WriteBackBodies() {
         // Bullet already has this pose: read it (cleaning the cache) and clear the flag.
         (void)transform.position();
         transform.hasChanged = false;
+    }
+}
+
+namespace {
+
+/// Offers the pair cache every proxy whose tree leaf overlaps the searched one's.
+struct PairOffer final : btDbvt::ICollide {
+    PairOffer(btBroadphaseProxy& proxy, btOverlappingPairCache& cache)
+        : proxy(proxy), cache(cache) {}
+    void Process(const btDbvtNode* leaf) override {
+        auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
+        if (other != &proxy) cache.addOverlappingPair(&proxy, other);
+    }
+    btBroadphaseProxy& proxy;
+    btOverlappingPairCache& cache;
+};
+
+}  // namespace
+
+void PhysicsWorld::FindPairsAgain(btCollisionObject& object) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (!proxy) return;
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+    PairOffer offer(*proxy, *broadphase.getOverlappingPairCache());
+    // Grown once: a layer changed during a ride looks for its pairs without allocating.
+    thread_local btNodeStack stack;
+    for (const btDbvt& tree : broadphase.m_sets)
+        tree.collideTVNoStackAlloc(tree.m_root, proxy->leaf->volume, stack, offer);
+}
+
+void PhysicsWorld::JudgePairsAgain(btCollisionObject& object) {
+    if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+        dispatcher_->DropPartedPairs(*broadphase_->getOverlappingPairCache(), proxy);
+    FindPairsAgain(object);
+}
+
+void PhysicsWorld::JudgeAllPairsAgain() {
+    dispatcher_->DropPartedPairs(*broadphase_->getOverlappingPairCache());
+    for (Collider* collider : colliders_) {
+        if (collider->realized_)
+            FindPairsAgain(collider->inBody_ ? *collider->body_->body_ : *collider->object_);
     }
 }
 

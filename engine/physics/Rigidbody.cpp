@@ -28,7 +28,9 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    if (world_) world_->Remove(*this);
+    if (!world_) return;
+    world_->Prepare(*this);
+    world_->Remove(*this);
 }
 
 btRigidBody* Rigidbody::Live() const {

@@ -29,43 +29,68 @@ btVector3 HalfSize(const btCollisionObjectWrapper& body) {
 
 }  // namespace
 
-float BoxOverlapDepth(const btVector3& halfA, const btTransform& frameA, const btVector3& halfB,
-                      const btTransform& frameB) {
-    // The separating-axis test of two boxes: their three face normals each and the nine
-    // cross products of their edges, in A's frame.
+namespace {
+
+/// Whether a point, in a box's own frame, lies in that box.
+bool WithinHalfSize(const btVector3& point, const btVector3& half) {
+    return std::abs(point.x()) <= half.x() && std::abs(point.y()) <= half.y() &&
+           std::abs(point.z()) <= half.z();
+}
+
+// The separating-axis test of two boxes: their three face normals each and the nine cross
+// products of their edges, in A's frame. Returns the overlap along the face axis of least
+// overlap, negative when some axis separates them; with kFirstSeparation it returns as soon
+// as one axis does, the overlap then being only known to be negative.
+template <bool kFirstSeparation>
+float SeparatingAxes(const btVector3& halfA, const btTransform& frameA, const btVector3& halfB,
+                     const btTransform& frameB) {
     const btMatrix3x3& a = frameA.getBasis();
     const btMatrix3x3& b = frameB.getBasis();
+    const btVector3 between = frameB.getOrigin() - frameA.getOrigin();
+    // A box whose centre lies in the other overlaps it by at least its own half size along
+    // every axis, far beyond rounding: no axis can part them. A trigger riding along a road
+    // zone or a car's own zone is mostly such a pair.
+    if (kFirstSeparation &&
+        (WithinHalfSize(between * a, halfA) || WithinHalfSize(-between * b, halfB)))
+        return 0.0f;
+    const btVector3 axesA[3] = {a.getColumn(0), a.getColumn(1), a.getColumn(2)};
+    const btVector3 axesB[3] = {b.getColumn(0), b.getColumn(1), b.getColumn(2)};
     btScalar r[3][3];
     btScalar absR[3][3];
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            r[i][j] = a.getColumn(i).dot(b.getColumn(j));
+            r[i][j] = axesA[i].dot(axesB[j]);
             absR[i][j] = std::abs(r[i][j]) + kParallelSlack;
         }
     }
-    const btVector3 between = frameB.getOrigin() - frameA.getOrigin();
-    const btVector3 t(between.dot(a.getColumn(0)), between.dot(a.getColumn(1)),
-                      between.dot(a.getColumn(2)));
+    const btVector3 t(between.dot(axesA[0]), between.dot(axesA[1]), between.dot(axesA[2]));
     btScalar least = BT_LARGE_FLOAT;
-    const auto axis = [&least](btScalar distance, btScalar reachA, btScalar reachB) {
-        least = std::min(least, reachA + reachB - std::abs(distance));
-    };
     for (int i = 0; i < 3; ++i) {
-        axis(t[i], halfA[i], halfB[0] * absR[i][0] + halfB[1] * absR[i][1] + halfB[2] * absR[i][2]);
+        const btScalar reachB =
+            halfB[0] * absR[i][0] + halfB[1] * absR[i][1] + halfB[2] * absR[i][2];
+        least = std::min(least, halfA[i] + reachB - std::abs(t[i]));
+        if (kFirstSeparation && least < 0) return static_cast<float>(least);
     }
     for (int j = 0; j < 3; ++j) {
-        axis(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j],
-             halfA[0] * absR[0][j] + halfA[1] * absR[1][j] + halfA[2] * absR[2][j], halfB[j]);
+        const btScalar distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        const btScalar reachA =
+            halfA[0] * absR[0][j] + halfA[1] * absR[1][j] + halfA[2] * absR[2][j];
+        least = std::min(least, reachA + halfB[j] - std::abs(distance));
+        if (kFirstSeparation && least < 0) return static_cast<float>(least);
     }
     if (least < 0) return static_cast<float>(least);
     // Edge by edge: the axis A's edge i × B's edge j, lengths left unnormalised; only its sign
     // matters here, the depth comes from the face axes.
+    static constexpr int kNext[3] = {1, 2, 0};
+    static constexpr int kAfterNext[3] = {2, 0, 1};
+#pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3;
-        const int i2 = (i + 2) % 3;
+        const int i1 = kNext[i];
+        const int i2 = kAfterNext[i];
+#pragma GCC unroll 3
         for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3;
-            const int j2 = (j + 2) % 3;
+            const int j1 = kNext[j];
+            const int j2 = kAfterNext[j];
             const btScalar distance = t[i2] * r[i1][j] - t[i1] * r[i2][j];
             const btScalar reachA = halfA[i1] * absR[i2][j] + halfA[i2] * absR[i1][j];
             const btScalar reachB = halfB[j1] * absR[i][j2] + halfB[j2] * absR[i][j1];
@@ -73,6 +98,18 @@ float BoxOverlapDepth(const btVector3& halfA, const btTransform& frameA, const b
         }
     }
     return static_cast<float>(least);
+}
+
+}  // namespace
+
+float BoxOverlapDepth(const btVector3& halfA, const btTransform& frameA, const btVector3& halfB,
+                      const btTransform& frameB) {
+    return SeparatingAxes<false>(halfA, frameA, halfB, frameB);
+}
+
+bool BoxesOverlap(const btVector3& halfA, const btTransform& frameA, const btVector3& halfB,
+                  const btTransform& frameB) {
+    return SeparatingAxes<true>(halfA, frameA, halfB, frameB) >= 0.0f;
 }
 
 bool TriggerOverlapAlgorithm::Serves(const btCollisionObjectWrapper& body0,
@@ -109,9 +146,15 @@ void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* b
                                                const btDispatcherInfo& /*info*/,
                                                btManifoldResult* result) {
     if (!manifold_) return;
-    manifold_->clearManifold();
     const btTransform& frame0 = body0->getWorldTransform();
     const btTransform& frame1 = body1->getWorldTransform();
+    if (manifold_->getNumContacts() > 0) {
+        // Still overlapping, the point made when the overlap began stands for it: nothing
+        // reads more of a trigger's point than that it is there.
+        if (!BoxesOverlap(HalfSize(*body0), frame0, HalfSize(*body1), frame1))
+            manifold_->clearManifold();
+        return;
+    }
     const float depth = BoxOverlapDepth(HalfSize(*body0), frame0, HalfSize(*body1), frame1);
     if (depth < 0.0f) return;
     // One point between the centres stands for the overlap; its normal points from body 1

@@ -4,7 +4,8 @@
 // for Bullet's box-box contact generation, which builds a full contact manifold and cost the
 // busy road a good part of its physics step. The pair's manifold holds one point while the
 // boxes overlap (touching faces count), none while they are apart, which is all the contact
-// pass reads of a trigger pair.
+// pass reads of a trigger pair: the point is made when the overlap begins and kept while it
+// lasts, so that a step of a lasting overlap only asks whether some axis parts the boxes.
 
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <LinearMath/btTransform.h>
@@ -44,5 +45,9 @@ class TriggerOverlapAlgorithm final : public btActivatingCollisionAlgorithm {
 /// separates them, 0 when they touch. Half sizes and frames in world units.
 float BoxOverlapDepth(const btVector3& halfA, const btTransform& frameA, const btVector3& halfB,
                       const btTransform& frameB);
+/// Whether BoxOverlapDepth is 0 or more, found without the depth: it stops at the first axis
+/// that separates the boxes.
+bool BoxesOverlap(const btVector3& halfA, const btTransform& frameA, const btVector3& halfB,
+                  const btTransform& frameB);
 
 }  // namespace engine

@@ -5,14 +5,18 @@
 namespace engine::ui {
 
 glm::vec2 Label::LayoutSize() const {
-    if (size.x > 0.0f && size.y > 0.0f)
-        return size;
-    return render::Canvas::Current().MeasureText(text, fontSize, bold);
+    if (size.x > 0.0f && size.y > 0.0f) return size;
+    if (fontSize != measuredFontSize_ || bold != measuredBold_ || text != measuredText_) {
+        measuredSize_ = render::Canvas::Current().MeasureText(text, fontSize, bold);
+        measuredText_ = text;
+        measuredFontSize_ = fontSize;
+        measuredBold_ = bold;
+    }
+    return measuredSize_;
 }
 
 void Label::Draw(render::Canvas& canvas) const {
-    if (text.empty())
-        return;
+    if (text.empty()) return;
     const Rect& r = rect();
     const float lineHeight = fontSize * drawScale();
     const auto lines = static_cast<float>(std::ranges::count(text, '\n') + 1);

@@ -26,6 +26,14 @@ class Label : public Widget {
 
   protected:
     glm::vec2 LayoutSize() const override;
+
+  private:
+    // The text measured last: a HUD lays its labels out twice a frame, and most of their
+    // texts stay the same for many frames.
+    mutable std::string measuredText_;
+    mutable float measuredFontSize_ = -1.0f;
+    mutable bool measuredBold_ = false;
+    mutable glm::vec2 measuredSize_{0.0f};
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <future>
 
 #include <glm/geometric.hpp>
 
@@ -68,7 +70,9 @@ void SpriteAtlas::Build() {
     const int height = std::max(cursor.y + rowHeight + kPadding, 1);
 
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width * height), WhiteWithAlpha(0));
-    for (const Placement& placed : placements) {
+    // Each shape fills a cell of its own, and the finely drawn ones (the broken screens) took
+    // the better part of the first ride's load one after another.
+    const auto rasterise = [&pixels, width](const Placement& placed) {
         const glm::ivec2 cell = placed.entry->pixels;
         for (int y = 0; y < cell.y; ++y) {
             for (int x = 0; x < cell.x; ++x) {
@@ -86,7 +90,12 @@ void SpriteAtlas::Build() {
                     WhiteWithAlpha(covered / (kSubsamples * kSubsamples));
             }
         }
-    }
+    };
+    std::vector<std::future<void>> cells;
+    cells.reserve(placements.size());
+    for (const Placement& placed : placements)
+        cells.push_back(std::async(std::launch::async, rasterise, std::cref(placed)));
+    for (std::future<void>& cell : cells) cell.get();
     texture_ = render::Texture::FromPixels(width, height, std::move(pixels));
     texture_->name = "ui sprites";
     for (const Placement& placed : placements) {
@@ -99,8 +108,7 @@ void SpriteAtlas::Build() {
 
 const SpriteFrame* SpriteAtlas::Find(std::string_view name) const {
     auto it = entries_.find(name);
-    if (it != entries_.end() && it->second.frame.texture)
-        return &it->second.frame;
+    if (it != entries_.end() && it->second.frame.texture) return &it->second.frame;
     if (!reportedMissing_.contains(name)) {
         reportedMissing_.emplace(name);
         Log::Warning("ui: no sprite \"" + std::string(name) +

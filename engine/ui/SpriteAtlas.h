@@ -26,6 +26,8 @@ struct SpriteFrame {
 class SpriteAtlas {
   public:
     /// How much of the point p (0..1 across and down the sprite's cell) the shape covers, 0..1.
+    /// Build rasterises the shapes side by side on threads of their own: a shape is a pure
+    /// function of p.
     using Shape = std::function<float(glm::vec2 p)>;
 
     /// The atlas sprites draw from (one per process, like the canvas).

@@ -9,20 +9,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/PlatformInput.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/autopilot/AutopilotDirector.h"
 #include "game/autopilot/AutopilotLog.h"
 #include "game/core/GameNames.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarObstaclesGenerator.h"
+#include "game/traffic/CarPoolManager.h"
 
 namespace game {
 
 namespace {
 
-/// Reach of the rays to the border walls on either side (units), as the rider's own.
-constexpr float kWallRayLength = 50.0f;
 /// The brake the autopilot counts on, in the rider's brake steps a frame: the rider brakes at
 /// least 4 steps a frame, less the frames its strokes let go; 3 leaves a margin.
 constexpr float kBrakeStepsCountedOn = 3.0f;
@@ -34,10 +32,13 @@ constexpr float kFramesPerSecond = 60.0f;
 void Autopilot::Start() {
     rider = gameObject().GetComponent<PlayerControls>();
     const auto* spawner = gameObject().GetComponentInChildren<CarObstaclesGenerator>();
+    const engine::GameObject* poolObject = engine::GameObject::Find(object_name::PoolManager);
+    pool_ = poolObject ? poolObject->GetComponent<CarPoolManager>() : nullptr;
     input_ = engine::PlatformInput::Current();
-    if (!rider || !spawner || !input_) {
+    if (!rider || !spawner || !pool_ || !input_) {
         engine::Log::Error(
-            "autopilot: it needs a rider with its traffic spawn zone and the platform input");
+            "autopilot: it needs a rider with its traffic spawn zone, the traffic pool and the "
+            "platform input");
         SetEnabled(false);
         return;
     }
@@ -57,11 +58,11 @@ void Autopilot::LateUpdate() {
         RecordRide();
         return;
     }
-    MeasureWalls();
     const glm::vec3 position = transform().position();
-    scan.Cast(position, transform().forward(), rider->EnemyAndWallLayer, rider->speed,
+    scan.Look(position, transform().forward(), TrafficBodies(), rider->speed,
               engine::Time::deltaTime());
-    RiderView view{position.x, choice.lane, wallMinX, wallMaxX};
+    // The rider's right border is the one at low x.
+    RiderView view{position.x, choice.lane, rider->rightvalue, rider->leftvalue};
     view.brakeDecel = kBrakeStepsCountedOn * rider->brakeRange * kFramesPerSecond;
     choice = ChooseLane(scan, trafficLanes, view);
     Steer(choice.targetX);
@@ -77,17 +78,16 @@ void Autopilot::OnDestroy() {
     if (director) director->Forget(*this);
 }
 
-void Autopilot::MeasureWalls() {
-    const glm::vec3 origin = transform().position();
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(origin, {1.0f, 0.0f, 0.0f}, kWallRayLength,
-                                 rider->EnemyAndWallLayer, hit) &&
-        hit.gameObject->CompareTag(tag::Border))
-        wallMaxX = hit.collider->bounds().min.x;
-    if (engine::Physics::Raycast(origin, {-1.0f, 0.0f, 0.0f}, kWallRayLength,
-                                 rider->EnemyAndWallLayer, hit) &&
-        hit.gameObject->CompareTag(tag::Border))
-        wallMinX = hit.collider->bounds().max.x;
+std::span<const engine::Collider* const> Autopilot::TrafficBodies() {
+    if (pool_->carList.size() != poolCarsGathered_) {
+        trafficBodies_.clear();
+        for (const engine::GameObject* car : pool_->carList) {
+            if (const auto* body = car->GetComponent<engine::BoxCollider>())
+                trafficBodies_.push_back(body);
+        }
+        poolCarsGathered_ = pool_->carList.size();
+    }
+    return trafficBodies_;
 }
 
 void Autopilot::Steer(float targetX) {

@@ -1,10 +1,10 @@
 #pragma once
 // The autopilot: rides the bike by itself through the inputs a player has, the up and down
 // arrow keys and the tilt. It sits on the rider's object. Each frame, after the rider has
-// moved, it looks down the road with its ray lines (RoadScan), picks a lane and a pedal
-// (LaneChoice), and holds the keys and the tilt for the next frame: throttle while the road is
-// free, the brake when boxed in, a tilt that brings the bike to its lane's centre. It keeps
-// off the border walls, which it measures with a ray to either side.
+// moved, it looks down the road at the traffic pool's cars (RoadScan), picks a lane and a
+// pedal (LaneChoice), and holds the keys and the tilt for the next frame: throttle while the
+// road is free, the brake when boxed in, a tilt that brings the bike to its lane's centre. It
+// keeps off the border walls where the rider last measured them.
 //
 // The brake is let go for one frame before the rider's hard braking would turn into a drift,
 // during which the tilt cannot move the bike.
@@ -13,6 +13,8 @@
 // ends or the autopilot goes.
 
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include <SDL_keycode.h>
 
@@ -22,12 +24,14 @@
 #include "game/traffic/TrafficLanes.h"
 
 namespace engine {
+class Collider;
 class PlatformInput;
-}
+}  // namespace engine
 
 namespace game {
 
 class AutopilotDirector;
+class CarPoolManager;
 class PlayerControls;
 
 class Autopilot : public engine::Component {
@@ -40,12 +44,11 @@ class Autopilot : public engine::Component {
     PlayerControls* rider = nullptr;        ///< the rider on this object, found at start
     TrafficLanes trafficLanes{};            ///< the lanes of the rider's traffic spawn zone
     AutopilotDirector* director = nullptr;  ///< told when this autopilot goes; may be null
-    float wallMinX = -1e9f;  ///< inner face of the wall on the rider's right, as last measured
-    float wallMaxX = 1e9f;   ///< inner face of the wall on the rider's left
-    RoadScan scan;           ///< what the rays saw this frame
-    LaneChoice choice;       ///< what the autopilot decided this frame
+    RoadScan scan;                          ///< what the autopilot saw this frame
+    LaneChoice choice;                      ///< what the autopilot decided this frame
 
-    /// Finds the rider, its lanes and the platform input; without them it switches itself off.
+    /// Finds the rider, its lanes, the traffic pool and the platform input; without them it
+    /// switches itself off.
     void Start() override;
     /// Looks, decides and holds the inputs for the next frame, while the rider plays.
     void LateUpdate() override;
@@ -57,7 +60,8 @@ class Autopilot : public engine::Component {
     bool rideOver() const { return rideOver_; }
 
   private:
-    void MeasureWalls();
+    /// The solid bodies of the pool's cars, gathered again whenever the pool has grown.
+    std::span<const engine::Collider* const> TrafficBodies();
     void Steer(float targetX);
     void Work(Pedal pedal);
     void LetGo();
@@ -73,6 +77,9 @@ class Autopilot : public engine::Component {
     void RecordRide();
 
     engine::PlatformInput* input_ = nullptr;
+    const CarPoolManager* pool_ = nullptr;
+    std::vector<const engine::Collider*> trafficBodies_;
+    std::size_t poolCarsGathered_ = 0;  ///< the pool's size when trafficBodies_ was gathered
     SentKey throttleKey_{SDLK_UP};
     SentKey brakeKey_{SDLK_DOWN};
     float brakeHeld_ = 0.0f;  ///< seconds the brake key has been held

@@ -6,17 +6,11 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 
 namespace game {
 
 namespace {
 
-/// Bodies a line's ray meets before the rider's tail at most: the stretch behind the rider
-/// holds no more than three of the shortest cars.
-constexpr int kMostBodiesBehind = 4;
-/// How far past a body's front the next ray starts, so that it starts outside the body.
-constexpr float kStepPast = 0.05f;
 /// Seconds over which a body's sideways speed is averaged: a car changing lanes moves
 /// sideways in its physics steps, which some frames have none of.
 constexpr float kDriftSmoothing = 0.2f;
@@ -38,40 +32,35 @@ void RoadScan::SetLines(float xMin, float xMax) {
     for (int i = 0; i < lineCount_; ++i) line(i) = {xMin + spacing * static_cast<float>(i)};
 }
 
-void RoadScan::Cast(const glm::vec3& riderPosition, const glm::vec3& facing,
-                    std::uint32_t layerMask, float riderSpeed, float dt) {
-    for (int i = 0; i < lineCount_; ++i) {
-        Line& l = line(i);
-        const Sighting seen = CastLine({l.x, riderPosition.y, riderPosition.z}, facing, layerMask);
-        const bool known = seen.body && seen.body == l.body && dt > 0.0f;
-        l.closing = !seen.body ? 0.0f : known ? (l.freeRoad - seen.freeRoad) / dt : riderSpeed;
-        const float drift = known ? (seen.bodyX - l.bodyX) / dt : 0.0f;
-        l.drift = known ? l.drift + (drift - l.drift) * std::min(1.0f, dt / kDriftSmoothing) : 0.0f;
-        l.freeRoad = seen.freeRoad;
-        l.body = seen.body;
-        l.bodyX = seen.bodyX;
-        l.bodyHalfWidth = seen.bodyHalfWidth;
+void RoadScan::Look(const glm::vec3& riderPosition, const glm::vec3& facing,
+                    std::span<const engine::Collider* const> bodies, float riderSpeed, float dt) {
+    std::array<Sighting, kMaxLines> seen{};
+    for (const engine::Collider* body : bodies) {
+        if (!body->isActiveAndEnabled()) continue;
+        const engine::Bounds box = body->bounds();
+        const float middle = glm::dot(box.center - riderPosition, facing);
+        const float halfLength = glm::dot(glm::abs(facing), box.extents());
+        const float tail = middle - halfLength;
+        if (middle + halfLength <= -kBehindRider || tail >= kReachAhead) continue;
+        for (int i = 0; i < lineCount_; ++i) {
+            const float x = line(i).x;
+            Sighting& nearest = seen[static_cast<size_t>(i)];
+            if (x < box.min.x || x > box.max.x || tail >= nearest.freeRoad) continue;
+            nearest = {tail, body, box.center.x, box.extents().x};
+        }
     }
+    for (int i = 0; i < lineCount_; ++i) See(line(i), seen[static_cast<size_t>(i)], riderSpeed, dt);
 }
 
-RoadScan::Sighting RoadScan::CastLine(const glm::vec3& origin, const glm::vec3& facing,
-                                      std::uint32_t layerMask) const {
-    float start = -kReachBehind;  // along the road from the rider's centre
-    for (int met = 0; met < kMostBodiesBehind; ++met) {
-        engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(origin + facing * start, facing, kReachAhead - start,
-                                      layerMask, hit))
-            break;
-        // The rays meet the bodies where the last physics step left them; the bodies' own
-        // bounds say where they are now, after this frame's moves.
-        const engine::Bounds body = hit.collider->bounds();
-        const float middle = glm::dot(body.center - origin, facing);
-        const float halfLength = glm::dot(glm::abs(facing), body.extents());
-        if (middle + halfLength > -kBehindRider)
-            return {middle - halfLength, hit.collider, body.center.x, body.extents().x};
-        start = middle + halfLength + kStepPast;
-    }
-    return {};
+void RoadScan::See(Line& l, const Sighting& seen, float riderSpeed, float dt) {
+    const bool known = seen.body && seen.body == l.body && dt > 0.0f;
+    l.closing = !seen.body ? 0.0f : known ? (l.freeRoad - seen.freeRoad) / dt : riderSpeed;
+    const float drift = known ? (seen.bodyX - l.bodyX) / dt : 0.0f;
+    l.drift = known ? l.drift + (drift - l.drift) * std::min(1.0f, dt / kDriftSmoothing) : 0.0f;
+    l.freeRoad = seen.freeRoad;
+    l.body = seen.body;
+    l.bodyX = seen.bodyX;
+    l.bodyHalfWidth = seen.bodyHalfWidth;
 }
 
 }  // namespace game

@@ -1,23 +1,22 @@
 #pragma once
-// What the autopilot's rays see of the road: lines along the road, side by side across the
-// four lanes, each holding the nearest body ahead of the rider on that line, how far ahead it
-// is, how fast the rider closes on it and how fast it drifts sideways (a car changing lanes).
-// The lines are closer together than the narrowest car is wide, so every car lies on at least
-// one. A line that meets the same body two frames running knows its speeds; a body met for
-// the first time counts as standing and straight.
+// What the autopilot sees of the road: lines along the road, side by side across the four
+// lanes, each holding the nearest car ahead of the rider on that line, how far ahead it is,
+// how fast the rider closes on it and how fast it drifts sideways (a car changing lanes). The
+// lines are closer together than the narrowest car is wide, so every car lies on at least one.
+// A line that meets the same car two frames running knows its speeds; a car met for the first
+// time counts as standing and straight.
 //
-// The distances come from where the bodies are in this frame, not from where the last physics
-// step left them (which is what the rays meet), so the speeds are steady from frame to frame
-// although the physics steps at 50 a second and the frames come at 60.
+// The cars are the traffic pool's, read where they are in this frame (their bodies' bounds),
+// which keeps the speeds steady from frame to frame although the physics steps at 50 a second
+// and the frames come at 60. Only the road itself is looked along: the lines lie between the
+// border walls, which the rider measures on its own.
 //
-// A line's ray starts well behind the rider, further back than the longest car (the truck,
-// 11) reaches past the rider's tail, so that a car level with the rider is met from behind
-// rather than missed from inside it. Bodies wholly behind the rider are looked past, so a car
-// just overtaken does not hide the road ahead on its line.
+// A car level with the rider is met, however far back its tail lies; cars wholly behind the
+// rider are looked past, so a car just overtaken does not hide the road ahead on its line.
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <span>
 
 #include <glm/vec3.hpp>
 
@@ -33,9 +32,7 @@ class RoadScan {
     static constexpr int kMaxLines = 24;
     /// Across the road (world x); the narrowest car is 1.75 wide.
     static constexpr float kLineSpacing = 1.5f;
-    /// Behind the rider's centre, where each line's ray starts.
-    static constexpr float kReachBehind = 14.0f;
-    /// Ahead of the rider's centre, as far as the rays look; a clear line reports this.
+    /// Ahead of the rider's centre, as far as the lines look; a clear line reports this.
     static constexpr float kReachAhead = 250.0f;
     /// A body whose front is further behind the rider's centre than this is behind it: the
     /// bike's half length and a little.
@@ -62,11 +59,11 @@ class RoadScan {
     /// Evenly spaced lines from xMin to xMax (world x), at most kMaxLines of them, all clear.
     void SetLines(float xMin, float xMax);
 
-    /// Casts each line's ray from the rider's position along the road (the rider's facing,
-    /// which the road runs along) against layerMask. riderSpeed (units/s) is the closing speed
-    /// on a body met for the first time; dt the time since the last cast (s).
-    void Cast(const glm::vec3& riderPosition, const glm::vec3& facing, std::uint32_t layerMask,
-              float riderSpeed, float dt);
+    /// Finds each line's nearest car along the road (the rider's facing, which the road runs
+    /// along) among the bodies that are active and enabled. riderSpeed (units/s) is the
+    /// closing speed on a car met for the first time; dt the time since the last look (s).
+    void Look(const glm::vec3& riderPosition, const glm::vec3& facing,
+              std::span<const engine::Collider* const> bodies, float riderSpeed, float dt);
 
     int lineCount() const { return lineCount_; }
     const Line& line(int index) const { return lines_[static_cast<size_t>(index)]; }
@@ -97,9 +94,8 @@ class RoadScan {
         float bodyX = 0.0f;                      ///< world x of the body's centre (units)
         float bodyHalfWidth = 0.0f;              ///< half its width along x (units)
     };
-    /// origin: level with the rider's centre, on the line.
-    Sighting CastLine(const glm::vec3& origin, const glm::vec3& facing,
-                      std::uint32_t layerMask) const;
+    /// Moves a line on to what it sees this frame, dt after the last.
+    void See(Line& line, const Sighting& seen, float riderSpeed, float dt);
 
     int lineCount_ = 0;                    ///< lines in use, the first of lines_
     std::array<Line, kMaxLines> lines_{};  ///< from the lowest x up

@@ -1,5 +1,9 @@
 #include "game/sound/RideMusic.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <future>
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
@@ -229,18 +233,51 @@ std::shared_ptr<engine::AudioClip> Clip(const char* name, synth::Samples samples
 
 }  // namespace
 
+namespace {
+
+/// Every piece of music a ride has, the tracks first and the pause music last.
+using Pieces = std::array<std::shared_ptr<engine::AudioClip>, kRideTrackCount + 1>;
+
+// The music is written at the first ride's load, each piece on a thread of its own: the
+// pieces share nothing (every part has its own instruments and noise), and one after another
+// they were the better half of that load.
+const Pieces& RideMusic() {
+    static const Pieces pieces = [] {
+        using Piece = synth::Samples (*)();
+        constexpr std::array<std::pair<const char*, Piece>, kRideTrackCount + 1> kPieces = {{
+            {"Highway", &Highway},
+            {"NightCruise", &NightCruise},
+            {"Desert", &Desert},
+            {"CityLights", &CityLights},
+            {"Turbo", &Turbo},
+            {"Sunset", &Sunset},
+            {"RushHour", &RushHour},
+            {"PauseMusic", &Pause},
+        }};
+        std::array<std::future<synth::Samples>, kPieces.size()> written;
+        for (std::size_t i = 0; i < kPieces.size(); ++i)
+            written[i] = std::async(std::launch::async, kPieces[i].second);
+        Pieces clips;
+        for (std::size_t i = 0; i < kPieces.size(); ++i)
+            clips[i] = Clip(kPieces[i].first, written[i].get());
+        return clips;
+    }();
+    return pieces;
+}
+
+}  // namespace
+
 const std::array<std::shared_ptr<engine::AudioClip>, kRideTrackCount>& RideTracks() {
-    static const std::array<std::shared_ptr<engine::AudioClip>, kRideTrackCount> tracks = {
-        Clip("Highway", Highway()),  Clip("NightCruise", NightCruise()),
-        Clip("Desert", Desert()),    Clip("CityLights", CityLights()),
-        Clip("Turbo", Turbo()),      Clip("Sunset", Sunset()),
-        Clip("RushHour", RushHour())};
+    static const std::array<std::shared_ptr<engine::AudioClip>, kRideTrackCount> tracks = [] {
+        std::array<std::shared_ptr<engine::AudioClip>, kRideTrackCount> first;
+        std::copy_n(RideMusic().begin(), kRideTrackCount, first.begin());
+        return first;
+    }();
     return tracks;
 }
 
 std::shared_ptr<engine::AudioClip> PauseMusic() {
-    static const auto clip = Clip("PauseMusic", Pause());
-    return clip;
+    return RideMusic().back();
 }
 
 }  // namespace game::sound

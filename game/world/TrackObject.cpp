@@ -17,12 +17,7 @@ namespace {
 constexpr int kIgnoreRaycastLayer = 2;
 }  // namespace
 
-void TrackObject::Start() {
-    player = &engine::FindRequired(*this, object_name::Player);
-    if (engine::GameObject* manager = engine::GameObject::FindWithTag(tag::GameManager))
-        worldmanager = manager->GetComponent<WorldManager>();
-    else
-        engine::Log::Error("Could not find the GameManager");
+void TrackObject::Awake() {
     EnterTrigger->layer = kIgnoreRaycastLayer;
     EnterTrigger->AddComponent<TriggerEnter>()->t = this;
     if (UseMultipleRefPoints) {
@@ -31,6 +26,14 @@ void TrackObject::Start() {
     } else {
         FitExitTrigger(*ExitTrigger, 0);
     }
+}
+
+void TrackObject::Start() {
+    player = &engine::FindRequired(*this, object_name::Player);
+    if (engine::GameObject* manager = engine::GameObject::FindWithTag(tag::GameManager))
+        worldmanager = manager->GetComponent<WorldManager>();
+    else
+        engine::Log::Error("Could not find the GameManager");
 }
 
 void TrackObject::Update() {

@@ -42,6 +42,9 @@ class TrackObject : public engine::Component {
     bool hasEnteredCheck = false;  ///< placed as a fork branch and not entered yet
 
     /// Finds the rider and the generator and fits the triggers (on the first placement).
+    /// Fits the entry and exit triggers with their components when the segment is made, so
+    /// that a pooled segment coming onto the road for the first time allocates nothing.
+    void Awake() override;
     void Start() override;
     /// Asks for the successor once the rider is near the end.
     void Update() override;

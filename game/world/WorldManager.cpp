@@ -26,6 +26,16 @@ void WorldManager::Start() {
         }
     }
     isItTimeTrialMode = keys::CurGamenMode.Get() == mode::TimeTrialMode;
+    // A shift carries the rider, the cars and the segments on the road: room for all of them,
+    // so that a shift allocates nothing however busy the road.
+    std::size_t segments = 0;
+    for (const World& world : Worlds) {
+        for (const Tracks& tracks : world.tracks) segments += tracks.pools.size();
+    }
+    const std::size_t carriedAtMost = 1 + kCarsAtMost + segments;
+    carried_.reserve(carriedAtMost);
+    cars_.reserve(kCarsAtMost);
+    transform().ReserveChildren(transform().children().size() + carriedAtMost);
 }
 
 void WorldManager::Update() {

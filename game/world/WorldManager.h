@@ -33,6 +33,8 @@ class WorldManager : public engine::Component {
   public:
     /// Beyond this distance of the rider from the origin along z the scene is shifted back.
     static constexpr float kShiftDistance = 9000.0f;
+    /// More cars than the traffic pool holds, for the room a shift sets aside.
+    static constexpr std::size_t kCarsAtMost = 128;
 
     engine::GameObject* player = nullptr;  ///< the rider; found by name "Player" at start
     std::vector<World> Worlds;             ///< every world of this location

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Recorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -119,6 +122,53 @@ TEST_F(Lifecycle, DisabledComponentSkipsHooksAndStartWaits) {
     recorder->SetEnabled(true);
     engine.RunFrame(0.001f);
     EXPECT_EQ(Take(), (Journal{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+// A seeded ride replays only if the components start in the same order every run: the order
+// they were made in, not the order they were switched on in.
+TEST_F(Lifecycle, ComponentsStartInTheOrderTheyWereMade) {
+    std::vector<GameObject*> objects;
+    for (const char* name : {"a", "b", "c"}) {
+        GameObject* object = GameObject::Create(name);
+        object->SetActive(false);
+        object->AddComponent<Recorder>(journal, name);
+        objects.push_back(object);
+    }
+    for (int i : {2, 0, 1}) objects[static_cast<size_t>(i)]->SetActive(true);
+    // Switched off and on again before its first frame, it still starts once.
+    objects[0]->SetActive(false);
+    objects[0]->SetActive(true);
+    Take();
+    engine.RunFrame(0.001f);
+    const Journal frame = Take();
+    const Journal starts(frame.begin(), frame.begin() + 3);
+    EXPECT_EQ(starts, (Journal{"a.Start", "b.Start", "c.Start"}));
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "a.Start"), 1);
+}
+
+TEST_F(Lifecycle, StartSwitchingOnOthersStartsOnlyTheOnesMadeAfterItInTheSamePass) {
+    struct Starter : engine::Component {
+        std::vector<GameObject*> others;
+        void Start() override {
+            for (GameObject* other : others) other->SetActive(true);
+        }
+    };
+    engine.clock().fixedDeltaTime = 10.0f;  // no physics step in these frames
+    GameObject* early = GameObject::Create("early");
+    early->SetActive(false);
+    early->AddComponent<Recorder>(journal, "early");
+    auto* starter = GameObject::Create("starter")->AddComponent<Starter>();
+    GameObject* late = GameObject::Create("late");
+    late->SetActive(false);
+    late->AddComponent<Recorder>(journal, "late");
+    starter->others = {early, late};
+    Take();
+    engine.RunFrame(0.001f);
+    EXPECT_EQ(Take(), (Journal{"early.Awake", "early.OnEnable", "late.Awake", "late.OnEnable",
+                               "late.Start", "late.Update", "late.LateUpdate"}));
+    engine.RunFrame(0.001f);
+    EXPECT_EQ(Take(), (Journal{"early.Start", "early.Update", "late.Update", "early.LateUpdate",
+                               "late.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrame) {

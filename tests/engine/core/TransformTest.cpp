@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/string_cast.hpp>
 
 #include "engine/core/Engine.h"
@@ -76,6 +78,48 @@ TEST(Transform, ParentingKeepsOrResetsWorldPose) {
     ExpectNear(local.position(), {2, 0, 0});
     EXPECT_EQ(parent.Find("local"), &local);
     ExpectNear(local.InverseTransformPoint(local.TransformPoint({1, 2, 3})), {1, 2, 3});
+}
+
+// World placement down a chain of parents as they move one after another: the world matrix is
+// the product of each level's translation, rotation and scale, and placing a child in world
+// space (which goes through its parent's inverse) lands it where asked, each time.
+TEST(Transform, WorldPlacementFollowsEveryMoveOfTheParents) {
+    Engine engine;
+    engine::Transform& top = GameObject::Create("top")->transform();
+    engine::Transform& middle = GameObject::Create("middle", &top)->transform();
+    engine::Transform& child = GameObject::Create("child", &middle)->transform();
+    child.SetLocalPosition({0.5f, -1, 2});
+    child.SetLocalScale({1, 3, 0.5f});
+    const auto localMatrix = [](const engine::Transform& t) {
+        return glm::scale(
+            glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()),
+            t.localScale());
+    };
+    struct Move {
+        engine::Transform* moved;
+        glm::vec3 position;
+        glm::vec3 euler;
+        glm::vec3 scale;
+        glm::vec3 target;  ///< where the child is placed afterwards, in world space
+    };
+    const Move moves[] = {
+        {&top, {10, 0, 0}, {0, 90, 0}, {2, 2, 2}, {3, 4, 5}},
+        {&middle, {0, 1, -3}, {30, 0, 10}, {1, 0.5f, 2}, {-7, 2, 1}},
+        {&top, {-4, 2, 100}, {0, -45, 0}, {1, 1, 1}, {0, 0, 0}},
+        {&middle, {2, 0, 0}, {0, 0, 0}, {3, 1, 1}, {12, -1, 96}},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.moved->gameObject().name);
+        move.moved->SetLocalPosition(move.position);
+        move.moved->SetLocalEulerAngles(move.euler);
+        move.moved->SetLocalScale(move.scale);
+        const glm::mat4 expected = localMatrix(top) * localMatrix(middle) * localMatrix(child);
+        for (int column = 0; column < 4; ++column)
+            ExpectNear(glm::vec3(child.localToWorldMatrix()[column]), glm::vec3(expected[column]));
+        ExpectNear(child.InverseTransformPoint(child.TransformPoint({1, 2, 3})), {1, 2, 3});
+        child.SetPosition(move.target);
+        ExpectNear(child.position(), move.target, 1e-3f);
+    }
 }
 
 TEST(Transform, RotateAroundAndLookAt) {

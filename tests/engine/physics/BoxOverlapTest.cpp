@@ -1,5 +1,5 @@
-// The box-against-box overlap that trigger pairs use: face axes, touching faces, and the
-// edge-by-edge axes that alone can part two turned boxes.
+// The box-against-box overlap that trigger pairs use, with its depth and without: face axes,
+// touching faces, and the edge-by-edge axes that alone can part two turned boxes.
 #include <gtest/gtest.h>
 
 #include "engine/physics/TriggerOverlapAlgorithm.h"
@@ -33,6 +33,7 @@ TEST(BoxOverlap, DepthAlongTheAxisOfLeastOverlap) {
         SCOPED_TRACE(c.name);
         const float depth = engine::BoxOverlapDepth(cube, btTransform::getIdentity(), cube, c.b);
         EXPECT_EQ(depth >= 0.0f, c.overlaps) << depth;
+        EXPECT_EQ(engine::BoxesOverlap(cube, btTransform::getIdentity(), cube, c.b), c.overlaps);
         if (c.overlaps) {
             EXPECT_NEAR(depth, c.depth, 1e-3f);
         }
@@ -46,6 +47,42 @@ TEST(BoxOverlap, CrossedEdgesPartOnlyAlongTheirCommonNormal) {
     const btTransform a = Placed({0, 0, 0}, {0, 0, 1}, 45.0f);
     EXPECT_LT(engine::BoxOverlapDepth(cube, a, cube, Placed({1.45f, 0, 0}, {0, 1, 0}, 45.0f)), 0);
     EXPECT_GE(engine::BoxOverlapDepth(cube, a, cube, Placed({1.38f, 0, 0}, {0, 1, 0}, 45.0f)), 0);
+    EXPECT_FALSE(engine::BoxesOverlap(cube, a, cube, Placed({1.45f, 0, 0}, {0, 1, 0}, 45.0f)));
+    EXPECT_TRUE(engine::BoxesOverlap(cube, a, cube, Placed({1.38f, 0, 0}, {0, 1, 0}, 45.0f)));
+}
+
+TEST(BoxOverlap, SmallTurnedBoxAgainstALongZone) {
+    // A long zone across the road, turned, and a car-sized box near its far end: inside it,
+    // its centre outside the zone but its corner in, and just clear of it.
+    const btVector3 zone(20.0f, 2.0f, 0.5f);
+    const btTransform zoneFrame = Placed({100, 1, -40}, {0, 1, 0}, 30.0f);
+    const btVector3 car(0.9f, 0.75f, 2.25f);
+    const btVector3 alongZone = zoneFrame.getBasis().getColumn(0);
+    const btVector3 acrossZone = zoneFrame.getBasis().getColumn(2);
+    struct Case {
+        const char* name;
+        btVector3 offset;  ///< of the car's centre from the zone's, in world space
+        float degrees;     ///< the car's turn about y
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {"inside, near the end", alongZone * 18.0f, 75.0f, true},
+        {"centre past the end, corner in", alongZone * 20.8f, 30.0f, true},
+        {"clear of the end", alongZone * 22.5f, 30.0f, false},
+        {"centre beside the zone, overlapping it", acrossZone * 1.5f, 30.0f, true},
+        {"beside the zone, clear of it", acrossZone * 3.0f, 30.0f, false},
+        {"within the zone's reach along world x only", {10, 0, 0}, 30.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const btTransform carFrame = Placed(zoneFrame.getOrigin() + c.offset, {0, 1, 0}, c.degrees);
+        for (const bool zoneFirst : {true, false}) {
+            const bool overlaps = zoneFirst ? engine::BoxesOverlap(zone, zoneFrame, car, carFrame)
+                                            : engine::BoxesOverlap(car, carFrame, zone, zoneFrame);
+            EXPECT_EQ(overlaps, c.overlaps) << (zoneFirst ? "zone first" : "car first");
+            EXPECT_EQ(engine::BoxOverlapDepth(zone, zoneFrame, car, carFrame) >= 0.0f, c.overlaps);
+        }
+    }
 }
 
 }  // namespace

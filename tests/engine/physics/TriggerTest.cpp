@@ -1,7 +1,10 @@
 // Trigger contacts: enter, stay and exit over steps, silent removal, re-entry, the body rule.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace physics_test {
@@ -54,6 +57,68 @@ TEST_F(TriggerTest, CarDrivenByItsTransformEntersStaysAndLeaves) {
         Step();
         EXPECT_EQ(gateLog->Take(), stage.gate);
         EXPECT_EQ(carLog->Take(), stage.car);
+    }
+}
+
+TEST_F(TriggerTest, HooksReachOnlyTheClassesThatHaveThem) {
+    // The physics calls a contact hook only on classes that override it, one overridden by a
+    // class between Component and the component's own included; a class with other hooks
+    // only, or none, takes nothing from the others on the object.
+    struct EnterOnly : engine::Component {
+        std::vector<std::string>* heard = nullptr;
+        void OnTriggerEnter(engine::Collider& other) override {
+            heard->push_back("Enter " + other.gameObject().name);
+        }
+    };
+    struct InheritsEnter : EnterOnly {};
+    struct ExitOnly : engine::Component {
+        std::vector<std::string>* heard = nullptr;
+        void OnTriggerExit(engine::Collider& other) override {
+            heard->push_back("Exit " + other.gameObject().name);
+        }
+    };
+    struct Deaf : engine::Component {};
+    std::vector<std::string> heard;
+    car->AddComponent<Deaf>();
+    car->AddComponent<InheritsEnter>()->heard = &heard;
+    car->AddComponent<ExitOnly>()->heard = &heard;
+    for (const float x : {0.0f, 0.5f, 3.0f}) {
+        car->transform().SetPosition({x, 0, 0});
+        Step();
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"Enter Gate", "Exit Gate"}));
+}
+
+TEST_F(TriggerTest, LayersAllowedAgainMeetAtTheNextStepThoughNothingMoves) {
+    // The car stands in the gate all along: only the layers change.
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Log heard;
+    };
+    car->layer = 8;
+    gate->layer = 9;
+    engine::Physics::IgnoreLayerCollision(8, 9);
+    car->transform().SetPosition({0, 0, 0});
+    const Change changes[] = {
+        {"ignored, standing in the gate", [] {}, {}},
+        {"the layers allowed again",
+         [] { engine::Physics::IgnoreLayerCollision(8, 9, false); },
+         {"TriggerEnter Gate"}},
+        {"ignored again",
+         [] { engine::Physics::IgnoreLayerCollision(8, 9); },
+         {"TriggerExit Gate"}},
+        {"the car moved to a layer the gate's meets",
+         [this] { car->layer = 10; },
+         {"TriggerEnter Gate"}},
+        {"and back", [this] { car->layer = 8; }, {"TriggerExit Gate"}},
+        {"the gate moved to the car's layer", [this] { gate->layer = 8; }, {"TriggerEnter Gate"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        Step();
+        EXPECT_EQ(carLog->Take(), change.heard);
     }
 }
 

@@ -141,5 +141,29 @@ TEST_F(LayoutTest, LabelWithoutASizeTakesItsTextsSize) {
     EXPECT_EQ(label->rect().size(), measured);
 }
 
+TEST_F(LayoutTest, LabelTakesTheSizeOfItsTextAsTheTextChanges) {
+    auto* label = GameObject::Create("Score", &root->transform())->AddComponent<Label>();
+    struct Step {
+        const char* text;
+        float fontSize;
+        bool bold;
+    };
+    // Each step changes one thing the size depends on; the last two come back to earlier ones.
+    const Step steps[] = {{"88", 30, false},  {"1088", 30, false}, {"1088", 60, false},
+                          {"1088", 60, true}, {"88", 30, false},   {"", 30, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message()
+                     << '"' << step.text << "\" " << step.fontSize << ' ' << step.bold);
+        label->text = step.text;
+        label->fontSize = step.fontSize;
+        label->bold = step.bold;
+        RunFrame();
+        const glm::vec2 measured =
+            render::Canvas::Current().MeasureText(step.text, step.fontSize, step.bold);
+        EXPECT_NEAR(label->rect().size().x, measured.x, 1e-3f);
+        EXPECT_NEAR(label->rect().size().y, measured.y, 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace engine::ui

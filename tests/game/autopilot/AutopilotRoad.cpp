@@ -61,6 +61,8 @@ engine::GameObject* AddStandingCar(float x, float zAhead, float length) {
     auto* body = car->AddComponent<engine::BoxCollider>();
     body->SetCenter({0.0f, 0.75f, 0.0f});
     body->SetSize({1.8f, 1.5f, length});
+    if (engine::GameObject* pool = engine::GameObject::Find("PoolManager"))
+        pool->GetComponent<CarPoolManager>()->carList.push_back(car);
     return car;
 }
 

@@ -2,7 +2,8 @@
 // The smallest road the autopilot rides: the first-run motorbike from its template as the
 // rider "Player" (its traffic zones with an empty car pool, so no traffic comes), the HUD, the
 // road's reference point and the highway's two crash barriers, straight for 4000 units down
-// the road. Cars are placed by hand and stand still; the rider starts at x 0, facing -z.
+// the road. Cars are placed by hand into the pool and stand still; the rider starts at x 0,
+// facing -z.
 //
 // AutopilotRoad is a headless game (platform input, physics, a silent audio output) with the
 // road built in it; BuildAutopilotRoad builds the road alone, as a scene builder does.
@@ -28,7 +29,7 @@ TrafficLanes HighwayLanes();
 PlayerControls& BuildAutopilotRoad();
 
 /// A standing car (tagged "Car", its body on layer 20, 1.8 wide and 1.5 high) centred at world
-/// x, its tail zAhead down the road from z 0.
+/// x, its tail zAhead down the road from z 0; one of the pool's cars when there is a pool.
 engine::GameObject* AddStandingCar(float x, float zAhead, float length = 4.5f);
 
 class AutopilotRoad : public testsupport::HeadlessGame {
