@@ -1,8 +1,12 @@
 #include "app/session/CommandLine.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <type_traits>
 
 #include <CLI/CLI.hpp>
 
@@ -16,12 +20,23 @@ namespace {
 
 template <typename Number>
 std::optional<Number> ParsedNumber(const std::string& text) {
-    Number number{};
     const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(begin, end, number);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return number;
+    if constexpr (std::is_floating_point_v<Number>) {
+        // strtod rather than from_chars: the web build's C++ library has no floating-point
+        // from_chars. The game never sets a locale, so the decimal point is '.'.
+        if (begin == end || std::isspace(static_cast<unsigned char>(*begin))) return std::nullopt;
+        char* stop = nullptr;
+        errno = 0;
+        const double number = std::strtod(begin, &stop);
+        if (stop != end || errno == ERANGE) return std::nullopt;
+        return static_cast<Number>(number);
+    } else {
+        Number number{};
+        const auto [stop, error] = std::from_chars(begin, end, number);
+        if (error != std::errc() || stop != end) return std::nullopt;
+        return number;
+    }
 }
 
 /// A number of seconds: finite, and above 0 (or from 0 with `zeroAllowed`).
