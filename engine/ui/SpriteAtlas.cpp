@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 
 namespace engine::ui {
@@ -94,7 +95,7 @@ void SpriteAtlas::Build() {
     std::vector<std::future<void>> cells;
     cells.reserve(placements.size());
     for (const Placement& placed : placements)
-        cells.push_back(std::async(std::launch::async, rasterise, std::cref(placed)));
+        cells.push_back(std::async(BackgroundLaunch(), rasterise, std::cref(placed)));
     for (std::future<void>& cell : cells) cell.get();
     texture_ = render::Texture::FromPixels(width, height, std::move(pixels));
     texture_->name = "ui sprites";

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/Samples.h"
+#include "engine/core/BackgroundWork.h"
 #include "game/sound/Drums.h"
 #include "game/sound/MusicInstruments.h"
 #include "game/sound/Score.h"
@@ -256,7 +257,7 @@ const Pieces& RideMusic() {
         }};
         std::array<std::future<synth::Samples>, kPieces.size()> written;
         for (std::size_t i = 0; i < kPieces.size(); ++i)
-            written[i] = std::async(std::launch::async, kPieces[i].second);
+            written[i] = std::async(engine::BackgroundLaunch(), kPieces[i].second);
         Pieces clips;
         for (std::size_t i = 0; i < kPieces.size(); ++i)
             clips[i] = Clip(kPieces[i].first, written[i].get());
