@@ -65,14 +65,14 @@ void GlSkyPass::Draw(const FramePlan& plan, const ViewPlan& view) {
     glUniform3fv(horizon_, 1, glm::value_ptr(plan.atmosphere.skyHorizon));
     glUniform3fv(toSun_, 1, glm::value_ptr(plan.lighting.toSun));
     glUniform3fv(sunColor_, 1, glm::value_ptr(plan.lighting.sunColor));
-    // The covering triangle winds counter-clockwise, the world's back-face order.
+    // The covering triangle winds counter-clockwise, the world's back-face order. It lies
+    // on the far plane and is depth tested: drawn after the opaque meshes, it fills only
+    // the pixels they left clear.
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
@@ -269,6 +270,64 @@ TEST_F(GlRendererTest, LensFlareGlowsOnlyWhereTheWorldDoesNotHideIt) {
     engine.RunFrames(20);
     RenderSettings::Current().fog = true;
     EXPECT_GT(PixelAt(160, 90).r, 150) << "in sight";
+}
+
+// A white bar on the canvas whose left edge is window column 101 (the canvas is 720 virtual
+// pixels high: 4 of them to a pixel of this 180-pixel window).
+class CanvasBar : public Component {
+  public:
+    void Update() override {
+        Canvas::Current().DrawRect({{404.0f, 20.0f}, {604.0f, 60.0f}, {1, 1, 1, 1}});
+    }
+};
+
+TEST_F(GlRendererTest, AtHalfScaleTheWorldIsScaledUpSharplyAndTheCanvasKeepsEveryPixel) {
+    // A white square turned 30 degrees on black: its slanted left edge moves a little from
+    // row to row. Drawn at half the window's size, each of its rows covers two of the window's.
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    RenderSettings::Current().fog = false;
+    auto* square = AddBox({0, 0, 6}, {0, 0, 0, 1});
+    square->material().SetColor("_EmissionColor", {1, 1, 1, 1});
+    square->transform().SetEulerAngles({0, 0, 30});
+    GameObject::Create("Hud")->AddComponent<CanvasBar>();
+    const auto leftEdges = [&] {
+        const auto pixels = gl->ReadWindowPixels();
+        std::vector<int> edges;
+        for (int y = 70; y < 110; ++y) {
+            int x = 0;
+            while (x < 320 &&
+                   pixels[(static_cast<size_t>(y) * 320 + static_cast<size_t>(x)) * 3] < 128)
+                ++x;
+            edges.push_back(x);
+        }
+        return edges;
+    };
+    const auto rowPairsAlike = [](const std::vector<int>& edges) {
+        int alike = 0;
+        for (size_t i = 0; i + 1 < edges.size(); i += 2) alike += edges[i] == edges[i + 1];
+        return alike;
+    };
+
+    QualitySettings::SetRenderScale(100);
+    engine.RunFrame(1.0f / 60.0f);
+    const std::vector<int> full = leftEdges();
+    QualitySettings::SetRenderScale(50);
+    engine.RunFrame(1.0f / 60.0f);
+    const std::vector<int> half = leftEdges();
+    const Rgb barEdge = PixelAt(101, 10), beforeBar = PixelAt(100, 10);
+    const Rgb centre = PixelAt(160, 90);
+    EXPECT_EQ(gl->renderScale(), 50);
+    QualitySettings::SetRenderScale(QualitySettings::kAutoRenderScale);
+    RenderSettings::Current().fog = true;
+
+    EXPECT_LT(rowPairsAlike(full), static_cast<int>(full.size() / 2) - 4);
+    EXPECT_EQ(rowPairsAlike(half), static_cast<int>(half.size() / 2));
+    for (size_t i = 0; i < full.size(); ++i)
+        EXPECT_NEAR(half[i], full[i], 2) << "row " << 70 + i << ": the square stays in place";
+    EXPECT_GT(centre.r, 200);
+    EXPECT_GT(barEdge.r, 240) << "the canvas is drawn at the window's own resolution";
+    EXPECT_LT(beforeBar.r, 15);
 }
 
 TEST_F(GlRendererTest, WindowEventsQuitAndToggleFullScreen) {
