@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/session/RenderScaleSetting.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/input/PlatformInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/FrameClock.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/render/Window.h"
 #include "engine/store/SettingsStore.h"
@@ -61,6 +63,8 @@ int RunLoop::Prepare(std::string& error) {
     render.screenshotAt = static_cast<float>(options_.screenshotAt);
     std::unique_ptr<engine::RenderSystem> renderer = engine::render::CreateRenderer(render, error);
     if (!renderer) return 1;
+    engine::render::QualitySettings::SetRenderScale(
+        StoredRenderScale(engine::SettingsStore::Current()));
     engine_.SetRenderer(std::move(renderer));
     if (!options_.headless) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
