@@ -39,7 +39,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const RenderOptions& options, std
     renderer->window_ = Window::Open(options.width, options.height, options.title, error);
     if (!renderer->window_) return nullptr;
     if (!renderer->world_.Init() || !renderer->sky_.Init() || !renderer->sprites_.Init() ||
-        !renderer->shadows_.Init() || !renderer->canvas_.Init() || !renderer->upscale_.Init()) {
+        !renderer->shadows_.Init() || !renderer->canvas_.Init()) {
         error = "The game's shaders do not build on this graphics driver (see the log)";
         return nullptr;
     }
@@ -125,7 +125,7 @@ void GlRenderer::Render() {
         glViewport(0, 0, sceneSize.x, sceneSize.y);
         sprites_.DrawFlares(plan_, *mainView);
     }
-    scene_.Present(upscale_);
+    scene_.Present();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);

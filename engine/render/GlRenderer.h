@@ -24,7 +24,6 @@
 #include "engine/render/GlShadowPass.h"
 #include "engine/render/GlSkyPass.h"
 #include "engine/render/GlSpritePass.h"
-#include "engine/render/GlUpscalePass.h"
 #include "engine/render/GlWorldPass.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/render/ResolutionScaler.h"
@@ -66,7 +65,6 @@ class GlRenderer final : public RenderSystem {
     GlSpritePass sprites_;
     GlCanvasPass canvas_;
     GlShadowPass shadows_;
-    GlUpscalePass upscale_;
     GlSceneTarget scene_;
     FramePlanner planner_;
     FramePlan plan_;

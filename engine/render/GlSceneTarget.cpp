@@ -6,27 +6,41 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/render/GlUpscalePass.h"
 
 namespace engine::render {
 
 GlSceneTarget::~GlSceneTarget() {
-    ReleaseMultisampled();
-    ReleaseScaled();
+    Release(multisampled_);
+    Release(scaled_);
+    Release(doubled_);
 }
 
-void GlSceneTarget::ReleaseMultisampled() {
-    glDeleteFramebuffers(1, &msaaFramebuffer_);
-    glDeleteRenderbuffers(1, &msaaColor_);
-    glDeleteRenderbuffers(1, &msaaDepth_);
-    msaaFramebuffer_ = msaaColor_ = msaaDepth_ = 0;
+bool GlSceneTarget::Make(Buffers& b, glm::ivec2 size, int samples, bool depth) {
+    glGenRenderbuffers(1, &b.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, b.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    if (depth) {
+        glGenRenderbuffers(1, &b.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, b.depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x,
+                                         size.y);
+    }
+    glGenFramebuffers(1, &b.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, b.color);
+    if (depth)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, b.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) Release(b);
+    return complete;
 }
 
-void GlSceneTarget::ReleaseScaled() {
-    glDeleteFramebuffers(1, &scaledFramebuffer_);
-    glDeleteTextures(1, &scaledColor_);
-    glDeleteRenderbuffers(1, &scaledDepth_);
-    scaledFramebuffer_ = scaledColor_ = scaledDepth_ = 0;
+void GlSceneTarget::Release(Buffers& b) {
+    glDeleteFramebuffers(1, &b.framebuffer);
+    glDeleteRenderbuffers(1, &b.color);
+    glDeleteRenderbuffers(1, &b.depth);
+    b = Buffers{};
 }
 
 void GlSceneTarget::Prepare(glm::ivec2 sceneSize, glm::ivec2 windowSize, int samples) {
@@ -36,79 +50,63 @@ void GlSceneTarget::Prepare(glm::ivec2 sceneSize, glm::ivec2 windowSize, int sam
     sceneSize_ = glm::min(sceneSize, windowSize);
     windowSize_ = windowSize;
     if (windowSize != bufferSize_) {
-        ReleaseMultisampled();
-        ReleaseScaled();
+        Release(multisampled_);
+        Release(scaled_);
+        Release(doubled_);
         samples_ = 0;
         bufferSize_ = windowSize;
     }
     if (samples != samples_) {
-        ReleaseMultisampled();
+        Release(multisampled_);
         samples_ = samples;
-        if (samples > 0) MakeMultisampled(samples);
+        if (samples > 0 && !Make(multisampled_, bufferSize_, samples, true))
+            Log::Warning("Multisampling is not available; drawing without it");
     }
-    if (scaled() && scaledFramebuffer_ == 0 && !scaledUnavailable_) MakeScaled();
-    if (scaledFramebuffer_ == 0) sceneSize_ = windowSize;
-}
-
-void GlSceneTarget::MakeMultisampled(int samples) {
-    glGenRenderbuffers(1, &msaaColor_);
-    glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, bufferSize_.x,
-                                     bufferSize_.y);
-    glGenRenderbuffers(1, &msaaDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, bufferSize_.x,
-                                     bufferSize_.y);
-    glGenFramebuffers(1, &msaaFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Warning("Multisampling is not available; drawing without it");
-        glDeleteFramebuffers(1, &msaaFramebuffer_);
-        msaaFramebuffer_ = 0;
+    if (scaled() && scaled_.framebuffer == 0 && !scaledUnavailable_) {
+        if (Make(scaled_, bufferSize_, 0, true)) {
+            // Without the doubled buffer (too large for the driver) the scale-up is a plain
+            // bilinear one.
+            Make(doubled_, bufferSize_ * 2, 0, false);
+        } else {
+            Log::Warning("The world cannot be drawn at a lower scale; drawing it at full scale");
+            scaledUnavailable_ = true;
+        }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void GlSceneTarget::MakeScaled() {
-    glGenTextures(1, &scaledColor_);
-    glBindTexture(GL_TEXTURE_2D, scaledColor_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bufferSize_.x, bufferSize_.y, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenRenderbuffers(1, &scaledDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, bufferSize_.x, bufferSize_.y);
-    glGenFramebuffers(1, &scaledFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, scaledFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scaledColor_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scaledDepth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Warning("The world cannot be drawn at a lower scale; drawing it at full scale");
-        ReleaseScaled();
-        scaledUnavailable_ = true;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (scaled_.framebuffer == 0) sceneSize_ = windowSize;
 }
 
 void GlSceneTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_ ? msaaFramebuffer_ : scaledFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      multisampled_.framebuffer ? multisampled_.framebuffer : scaled_.framebuffer);
 }
 
-void GlSceneTarget::Present(const GlUpscalePass& upscale) const {
-    const glm::ivec2 s = sceneSize_;
-    const unsigned resolved = scaled() ? scaledFramebuffer_ : 0;
-    if (msaaFramebuffer_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
+void GlSceneTarget::Present() const {
+    const glm::ivec2 s = sceneSize_, w = windowSize_;
+    const unsigned resolved = scaled() ? scaled_.framebuffer : 0;
+    if (multisampled_.framebuffer) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
         glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    if (resolved) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+        if (s * 2 == w) {
+            // At exactly half the size the doubling alone is the whole scale-up.
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, w.x, w.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        } else if (doubled_.framebuffer) {
+            const glm::ivec2 d = s * 2;
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, doubled_.framebuffer);
+            glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, d.x, d.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, doubled_.framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, d.x, d.y, 0, 0, w.x, w.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        } else {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, w.x, w.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (resolved) upscale.Draw(scaledColor_, s, bufferSize_, windowSize_);
 }
 
 }  // namespace engine::render

@@ -3,25 +3,16 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/GlMesh.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace engine::render {
 
 bool GlWorldPass::Init() {
     for (size_t i = 0; i < variants_.size(); ++i) {
-        if (!variants_[i].Build((i & 1) != 0, (i & 2) != 0)) return false;
+        if (!variants_[i].Build((i & 1) != 0, (i & 2) != 0, (i & 4) != 0)) return false;
     }
-    const std::uint32_t white = 0xffffffffu;
-    glGenTextures(1, &whiteTexture_);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     return true;
-}
-
-GlWorldPass::~GlWorldPass() {
-    glDeleteTextures(1, &whiteTexture_);
 }
 
 void GlWorldPass::BeginFrame(const FramePlan& plan, unsigned shadowMap) {
@@ -29,7 +20,9 @@ void GlWorldPass::BeginFrame(const FramePlan& plan, unsigned shadowMap) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
     glActiveTexture(GL_TEXTURE0);
-    for (bool lamps : {false, true}) Variant(lamps).SetFrame(plan);
+    for (bool lamps : {false, true}) {
+        for (bool texture : {false, true}) variants_[Index(lamps, texture)].SetFrame(plan);
+    }
 }
 
 void GlWorldPass::DrawOpaque(const FramePlan& plan, const ViewPlan& view) {
@@ -50,19 +43,23 @@ void GlWorldPass::DrawRange(const FramePlan& plan, const ViewPlan& view, std::ui
                             std::uint32_t count) {
     if (count == 0) return;
     for (bool lamps : {false, true}) {
-        glUseProgram(Variant(lamps).id());
-        Variant(lamps).SetView(view);
+        for (bool texture : {false, true}) {
+            GlWorldProgram& program = variants_[Index(lamps, texture)];
+            glUseProgram(program.id());
+            program.SetView(view);
+        }
     }
     GlWorldProgram* current = nullptr;
     for (std::uint32_t i = first; i < first + count; ++i) {
         const DrawItem& item = plan.draws[i];
-        GlWorldProgram& program = Variant(item.lights != 0 || item.projectors != 0);
+        GlWorldProgram& program = variants_[Index(item.lights != 0 || item.projectors != 0,
+                                                  item.material->mainTexture != nullptr)];
         if (&program != current) {
             current = &program;
             glUseProgram(program.id());
         }
         program.SetLamps(plan.lighting, item.lights, item.projectors);
-        program.SetMaterial(*item.material, whiteTexture_);
+        program.SetMaterial(*item.material);
         program.SetModel(item.model);
         const SubMesh range = item.mesh->subMesh(item.subMesh);
         glBindVertexArray(GlMesh::Of(*item.mesh).vertexArray());

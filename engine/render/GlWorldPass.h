@@ -3,10 +3,12 @@
 // (and its shadow map at the top quality level), ambient light, the point and spot lights
 // and headlight projectors that reach each mesh, "_EmissionColor" on top, fog into the
 // sky's horizon colour, and the road's bend ("_QOffset", "_Dist") applied in view space.
-// A mesh no lamp reaches is drawn with the shader variant that has no lamps at all
-// (GlWorldShader.h); the sun's shadow map is in the variants only while the frame has one.
+// Each mesh is drawn with the shader variant (GlWorldShader.h) that has only what it needs:
+// lamp code only when a lamp reaches it, texturing only when its material has a texture, the
+// sun's shadow map only while the frame has one.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/FramePlan.h"
@@ -17,7 +19,6 @@ namespace engine::render {
 class GlWorldPass {
   public:
     GlWorldPass() = default;
-    ~GlWorldPass();
     GlWorldPass(const GlWorldPass&) = delete;
     GlWorldPass& operator=(const GlWorldPass&) = delete;
 
@@ -30,20 +31,18 @@ class GlWorldPass {
     void DrawTransparent(const FramePlan& plan, const ViewPlan& view);
     /// The program this frame draws meshes without lamps with, for reading back what it was
     /// given.
-    unsigned programId() const { return Variant(false).id(); }
+    unsigned programId() const { return variants_[Index(false, false)].id(); }
 
   private:
-    /// Index into variants_: bit 0 the lamps, bit 1 the sun's shadow map.
-    GlWorldProgram& Variant(bool lamps) { return variants_[(lamps ? 1 : 0) | (shadow_ ? 2 : 0)]; }
-    const GlWorldProgram& Variant(bool lamps) const {
-        return variants_[(lamps ? 1 : 0) | (shadow_ ? 2 : 0)];
+    /// Into variants_: bit 0 the lamps, bit 1 the sun's shadow map, bit 2 a texture.
+    size_t Index(bool lamps, bool texture) const {
+        return (lamps ? 1u : 0u) | (shadow_ ? 2u : 0u) | (texture ? 4u : 0u);
     }
     void DrawRange(const FramePlan& plan, const ViewPlan& view, std::uint32_t first,
                    std::uint32_t count);
 
-    std::array<GlWorldProgram, 4> variants_;
+    std::array<GlWorldProgram, 8> variants_;
     bool shadow_ = false;  ///< this frame has a sun shadow map
-    unsigned whiteTexture_ = 0;
 };
 
 }  // namespace engine::render

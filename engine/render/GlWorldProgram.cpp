@@ -24,13 +24,14 @@ bool IsMaterialUniform(const char* name) {
 
 }  // namespace
 
-bool GlWorldProgram::Build(bool lamps, bool sunShadow) {
+bool GlWorldProgram::Build(bool lamps, bool sunShadow, bool texture) {
     lamps_ = lamps;
-    std::string fragment;
-    if (lamps) fragment += "#define WORLD_LAMPS\n";
-    if (sunShadow) fragment += "#define WORLD_SUN_SHADOW\n";
-    fragment += kWorldFragment;
-    if (!program_.Build("world", kWorldVertex, fragment.c_str())) return false;
+    std::string defines;
+    if (lamps) defines += "#define WORLD_LAMPS\n";
+    if (sunShadow) defines += "#define WORLD_SUN_SHADOW\n";
+    if (texture) defines += "#define WORLD_TEXTURE\n";
+    const std::string vertex = defines + kWorldVertex, fragment = defines + kWorldFragment;
+    if (!program_.Build("world", vertex.c_str(), fragment.c_str())) return false;
     model_ = program_.Uniform("uModel");
     normalMatrix_ = program_.Uniform("uNormalMatrix");
     view_ = program_.Uniform("uView");
@@ -42,7 +43,7 @@ bool GlWorldProgram::Build(bool lamps, bool sunShadow) {
     sunColor_ = program_.Uniform("uSunColor");
     ambient_ = program_.Uniform("uAmbient");
     fogColor_ = program_.Uniform("uFogColor");
-    fogRange_ = program_.Uniform("uFogRange");
+    fog_ = program_.Uniform("uFog");
     worldToShadow_ = program_.Uniform("uWorldToShadow");
     LampUniforms& u = lampUniforms_;
     u.lightCount = program_.Uniform("uLightCount");
@@ -108,7 +109,12 @@ void GlWorldProgram::SetFrame(const FramePlan& plan) {
     glUniform3fv(ambient_, 1, glm::value_ptr(l.ambient));
     const Atmosphere& a = plan.atmosphere;
     glUniform3fv(fogColor_, 1, glm::value_ptr(a.fogColor));
-    glUniform2f(fogRange_, a.fogStart, a.fogEnd);
+    // Fog as one multiply-add and a clamp per pixel: 0 at fogStart, 1 at fogEnd.
+    const float span = a.fogEnd - a.fogStart;
+    if (span > 0.0f)
+        glUniform2f(fog_, 1.0f / span, -a.fogStart / span);
+    else
+        glUniform2f(fog_, 0.0f, 0.0f);
     glUniformMatrix4fv(worldToShadow_, 1, GL_FALSE, glm::value_ptr(plan.shadow.worldToShadow));
     boundMaterial_ = nullptr;
     boundLamps_ = kNothingBound;
@@ -120,16 +126,16 @@ void GlWorldProgram::SetView(const ViewPlan& view) {
     glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(view.projection));
 }
 
-void GlWorldProgram::SetMaterial(const Material& m, unsigned whiteTexture) {
+void GlWorldProgram::SetMaterial(const Material& m) {
     if (&m == boundMaterial_) return;
     boundMaterial_ = &m;
     glUniform4fv(color_, 1, glm::value_ptr(m.color()));
     glUniform4fv(emission_, 1, glm::value_ptr(m.GetColor("_EmissionColor")));
+    if (!m.mainTexture) return;
     glUniform4f(uvTransform_, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                 m.mainTextureOffset.y);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D,
-                  m.mainTexture ? GlTexture::Of(*m.mainTexture).texture() : whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, GlTexture::Of(*m.mainTexture).texture());
 }
 
 void GlWorldProgram::SetModel(const glm::mat4& model) const {

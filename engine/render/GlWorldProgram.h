@@ -17,8 +17,9 @@ namespace engine::render {
 
 class GlWorldProgram {
   public:
-    /// Builds the variant with the lamps and/or the sun's shadow map; false on a driver error.
-    bool Build(bool lamps, bool sunShadow);
+    /// Builds the variant with the lamps, the sun's shadow map and a texture, each or not;
+    /// false on a driver error.
+    bool Build(bool lamps, bool sunShadow, bool texture);
     unsigned id() const { return program_.id(); }
 
     /// The frame's sun, ambient light, fog, shadow map and global parameters; forgets the
@@ -26,8 +27,9 @@ class GlWorldProgram {
     void SetFrame(const FramePlan& plan);
     /// The view's matrices; forgets the material set for the last view.
     void SetView(const ViewPlan& view);
-    /// Skipped when material is the one set last in this view.
-    void SetMaterial(const Material& material, unsigned whiteTexture);
+    /// Skipped when material is the one set last in this view; its texture is bound when
+    /// it has one.
+    void SetMaterial(const Material& material);
     void SetModel(const glm::mat4& model) const;
     /// The lights and projectors of the two masks (DrawItem's); skipped when unchanged.
     void SetLamps(const Lighting& lighting, std::uint8_t lights, std::uint8_t projectors);
@@ -54,8 +56,8 @@ class GlWorldProgram {
     std::size_t globalsSeen_ = 0;  ///< Shader::globals().size() when last matched
     LampUniforms lampUniforms_{};
     int model_ = -1, normalMatrix_ = -1, view_ = -1, projection_ = -1, color_ = -1, emission_ = -1,
-        uvTransform_ = -1, toSun_ = -1, sunColor_ = -1, ambient_ = -1, fogColor_ = -1,
-        fogRange_ = -1, worldToShadow_ = -1;
+        uvTransform_ = -1, toSun_ = -1, sunColor_ = -1, ambient_ = -1, fogColor_ = -1, fog_ = -1,
+        worldToShadow_ = -1;
     const Material* boundMaterial_ = nullptr;
     unsigned boundLamps_ = kNothingBound;  ///< lights | projectors << 8 of the last SetLamps
 };

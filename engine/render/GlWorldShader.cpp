@@ -3,6 +3,9 @@
 namespace engine::render {
 
 const char* const kWorldVertex = R"(
+#if defined(WORLD_LAMPS) || defined(WORLD_SUN_SHADOW)
+#define WORLD_PIXEL_LIGHT
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -11,14 +14,24 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uView;
 uniform mat4 uProjection;
-uniform vec4 uUvTransform;
+uniform vec4 _Color;
 uniform vec4 _QOffset;
 uniform float _Dist;
+out vec4 vColor;
+out float vDistance;
+#ifdef WORLD_PIXEL_LIGHT
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
+#else
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+out vec3 vLight;
+#endif
+#ifdef WORLD_TEXTURE
+uniform vec4 uUvTransform;
 out vec2 vUv;
-out float vDistance;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec4 viewPos = uView * world;
@@ -28,24 +41,41 @@ void main() {
         float k = viewPos.z / _Dist;
         viewPos.xyz += _QOffset.xyz * (k * k);
     }
+    vColor = aColor * _Color;
+    vDistance = length(viewPos.xyz);
+#ifdef WORLD_PIXEL_LIGHT
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
+#else
+    // The meshes are flat shaded (a face's vertices share its normal), so the sun and the
+    // ambient light come out the same per vertex as per pixel, for a fraction of the work.
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vLight = uAmbient + uSunColor * max(dot(n, uToSun), 0.0);
+#endif
+#ifdef WORLD_TEXTURE
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vDistance = length(viewPos.xyz);
+#endif
     gl_Position = uProjection * viewPos;
 }
 )";
 
 const char* const kWorldFragment = R"(
+#if defined(WORLD_LAMPS) || defined(WORLD_SUN_SHADOW)
+#define WORLD_PIXEL_LIGHT
+#endif
+in vec4 vColor;
+in float vDistance;
+uniform vec4 _EmissionColor;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // distance to fog: scale and offset, before clamping to 0..1
+out vec4 fragColor;
+#ifdef WORLD_TEXTURE
+uniform sampler2D _MainTex;
+in vec2 vUv;
+#endif
+#ifdef WORLD_PIXEL_LIGHT
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-in float vDistance;
-uniform sampler2D _MainTex;
-uniform vec4 _Color;
-uniform vec4 _EmissionColor;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -60,9 +90,6 @@ uniform mat4 uProjectorMatrix[2];
 uniform vec4 uProjectorShape[2];  // tan half x, tan half y, near, far
 uniform vec3 uProjectorColor[2];
 #endif
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-out vec4 fragColor;
 #ifdef WORLD_SUN_SHADOW
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uWorldToShadow;
@@ -81,16 +108,23 @@ float SunVisible(vec3 n) {
     vec2 edge = abs(s.xy * 2.0 - 1.0);
     return mix(lit * 0.25, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
 }
+#endif
 #else
-float SunVisible(vec3 n) {
-    return 1.0;
-}
+in vec3 vLight;
 #endif
 void main() {
+    vec4 base = vColor;
+#ifdef WORLD_TEXTURE
+    base *= texture(_MainTex, vUv);
+#endif
+#ifdef WORLD_PIXEL_LIGHT
     vec3 n = normalize(vNormal);
-    vec4 base = vColor * _Color * texture(_MainTex, vUv);
     float facing = max(dot(n, uToSun), 0.0);
+#ifdef WORLD_SUN_SHADOW
     vec3 light = uAmbient + uSunColor * facing * (facing > 0.0 ? SunVisible(n) : 1.0);
+#else
+    vec3 light = uAmbient + uSunColor * facing;
+#endif
 #ifdef WORLD_LAMPS
     for (int i = 0; i < uLightCount; ++i) {
         vec3 d = uLightPosition[i] - vWorld;
@@ -114,10 +148,11 @@ void main() {
         }
     }
 #endif
+#else
+    vec3 light = vLight;
+#endif
     vec3 color = base.rgb * light + _EmissionColor.rgb;
-    float fog = 0.0;
-    if (uFogRange.y > uFogRange.x)
-        fog = clamp((vDistance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    float fog = clamp(vDistance * uFog.x + uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog), base.a);
 }
 )";

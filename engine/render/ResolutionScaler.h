@@ -21,7 +21,7 @@ class ResolutionScaler {
     static constexpr int kStep = 10;                ///< percent
     static constexpr double kDecisionPeriod = 1.0;  ///< seconds between changes, at least
     static constexpr int kFramesToDecide = 8;       ///< frames since a change before the next
-    static constexpr double kHeadroom = 0.85;       ///< of the budget a step up must fit in
+    static constexpr double kHeadroom = 0.9;        ///< of the budget a step up must fit in
 
     /// Follows QualitySettings' render scale: a fixed percentage, or automatic.
     ResolutionScaler() = default;

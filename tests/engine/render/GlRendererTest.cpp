@@ -41,7 +41,11 @@ class GlRendererTest : public ::testing::Test {
         options.height = 180;
         std::string error;
         auto created = GlRenderer::Create(options, error);
-        if (!created) GTEST_SKIP() << "no GL 3.3 window here: " << error;
+        if (!created) {
+            // No display skips; a display whose driver rejects our shaders is a failure.
+            ASSERT_EQ(error.find("shaders"), std::string::npos) << error;
+            GTEST_SKIP() << "no GL 3.3 window here: " << error;
+        }
         gl = created.get();
         engine.SetRenderer(std::move(created));
         camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
@@ -330,6 +334,46 @@ TEST_F(GlRendererTest, AtHalfScaleTheWorldIsScaledUpSharplyAndTheCanvasKeepsEver
     EXPECT_LT(beforeBar.r, 15);
 }
 
+TEST_F(GlRendererTest, AtThreeQuartersScaleAnEdgeBlendsAcrossOnePixelAtMost) {
+    // Eight white posts on black, without multisampling, their left edges at as many places
+    // between the source pixels. Scaled up by 4/3, a row crosses each edge in one step or
+    // through a single blended pixel; plain bilinear filtering would blend two pixels at a
+    // third of such places.
+    QualitySettings::SetQualityLevel(1);
+    QualitySettings::SetRenderScale(75);
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    RenderSettings::Current().fog = false;
+    for (int i = 0; i < 8; ++i) {
+        auto* post = AddBox({-3.3f + 0.83f * static_cast<float>(i), 0, 6}, {0, 0, 0, 1});
+        post->material().SetColor("_EmissionColor", {1, 1, 1, 1});
+        post->transform().SetLocalScale({0.1f, 1, 1});
+    }
+    engine.RunFrame(1.0f / 60.0f);
+    QualitySettings::SetRenderScale(QualitySettings::kAutoRenderScale);
+    RenderSettings::Current().fog = true;
+
+    // Along the middle row: between each run of black and the next run of white (or back),
+    // how many pixels are neither.
+    const auto pixels = gl->ReadWindowPixels();
+    int edges = 0, between = 0;
+    bool bright = false;
+    for (size_t x = 0; x < 320; ++x) {
+        const int red = pixels[(90u * 320u + x) * 3];
+        if (red > 8 && red < 247) {
+            ++between;
+            continue;
+        }
+        if ((red >= 247) != bright) {
+            EXPECT_LE(between, 1) << "edge before x " << x;
+            ++edges;
+            bright = !bright;
+        }
+        between = 0;
+    }
+    EXPECT_GE(edges, 8);
+}
+
 TEST_F(GlRendererTest, WindowEventsQuitAndToggleFullScreen) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -361,7 +405,11 @@ TEST(GlRendererScreenshot, WritesThePngAtTheTimeAndQuits) {
     options.screenshotAt = 0.25f;
     std::string error;
     auto renderer = GlRenderer::Create(options, error);
-    if (!renderer) GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    if (!renderer) {
+        // No display skips; a display whose driver rejects our shaders is a failure.
+        ASSERT_EQ(error.find("shaders"), std::string::npos) << error;
+        GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    }
     engine.SetRenderer(std::move(renderer));
     GameObject::Create("Main Camera")->AddComponent<Camera>();
 

@@ -61,12 +61,12 @@ TEST_F(ResolutionScalerTest, ClimbsOneStepAtATimeOnlyWhileTheLargerPictureFits) 
     Seconds(1.1, 4 * kBudget);
     ASSERT_EQ(scaler.percent(), 50);
     // The work at 50 % is now a third of the budget: 60 % would cost 0.48 of it, 70 % 0.65,
-    // 80 % 0.85 (not under 0.85): the scale climbs to 70 and stays there.
+    // 80 % 0.85, 90 % 1.08 (not under 0.9): the scale climbs to 80 and stays there.
     const auto work = [](int percent) {
         return kBudget / 3.0 * (percent / 50.0) * (percent / 50.0);
     };
     for (int second = 0; second < 6; ++second) Seconds(1.05, work(scaler.percent()));
-    EXPECT_EQ(scaler.percent(), 70);
+    EXPECT_EQ(scaler.percent(), 80);
 }
 
 TEST_F(ResolutionScalerTest, AFixedScaleIgnoresTheFrameTimes) {

@@ -91,7 +91,11 @@ TEST(SteadyFrame, GlRendererFramesAllocateNothing) {
     options.height = 180;
     std::string error;
     auto renderer = GlRenderer::Create(options, error);
-    if (!renderer) GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    if (!renderer) {
+        // No display skips; a display whose driver rejects our shaders is a failure.
+        ASSERT_EQ(error.find("shaders"), std::string::npos) << error;
+        GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    }
     engine.SetRenderer(std::move(renderer));
     BuildBusyScene();
     engine.RunFrames(120);
