@@ -22,12 +22,12 @@ double ResolutionScaler::MedianWork() {
 void ResolutionScaler::AddFrame(double workSeconds, double now, double budgetSeconds) {
     if (!started_) {
         started_ = true;
-        lastChange_ = now;
+        lastDecision_ = now;
     }
     samples_[sampleCount_ % kMaxSamples] = workSeconds;
     ++sampleCount_;
     if (QualitySettings::renderScale() != QualitySettings::kAutoRenderScale) return;
-    if (now - lastChange_ < kDecisionPeriod || sampleCount_ < kFramesToDecide) return;
+    if (now - lastDecision_ < kDecisionPeriod || sampleCount_ < kFramesToDecide) return;
 
     const double work = MedianWork();
     const auto costAt = [&](int percent) {
@@ -47,7 +47,7 @@ void ResolutionScaler::AddFrame(double workSeconds, double now, double budgetSec
         std::clamp(next, QualitySettings::kMinRenderScale, QualitySettings::kMaxRenderScale);
     // Each decision measures a second of its own: frames drawn at another scale say little
     // about this one.
-    lastChange_ = now;
+    lastDecision_ = now;
     sampleCount_ = 0;
 }
 

@@ -4,7 +4,7 @@
 // pixels. It moves in steps of kStep percent and at most once a second: a change of
 // resolution is visible, and the frames just after one say little about the new cost.
 //
-// The frames since the last change are summed up by their median, so a one-off hitch (a
+// The frames since the last decision are summed up by their median, so a one-off hitch (a
 // scene load, a pool filling up) moves nothing. Going down it jumps straight to the step
 // whose pixel count should fit the budget; going up it takes one step, and only when the
 // larger picture should still fit with room to spare. Both guesses take the whole frame to
@@ -19,8 +19,8 @@ namespace engine::render {
 class ResolutionScaler {
   public:
     static constexpr int kStep = 10;                ///< percent
-    static constexpr double kDecisionPeriod = 1.0;  ///< seconds between changes, at least
-    static constexpr int kFramesToDecide = 8;       ///< frames since a change before the next
+    static constexpr double kDecisionPeriod = 1.0;  ///< seconds between decisions, at least
+    static constexpr int kFramesToDecide = 8;       ///< frames measured before a decision
     static constexpr double kHeadroom = 0.9;        ///< of the budget a step up must fit in
 
     /// Follows QualitySettings' render scale: a fixed percentage, or automatic.
@@ -38,10 +38,10 @@ class ResolutionScaler {
 
     static constexpr std::size_t kMaxSamples = 256;
     int autoPercent_ = 100;
-    double lastChange_ = 0.0;  ///< when the last decision was taken
+    double lastDecision_ = 0.0;  ///< when the last decision was taken
     bool started_ = false;
     std::array<double, kMaxSamples> samples_{};
-    std::size_t sampleCount_ = 0;  ///< frames since the last change, up to kMaxSamples kept
+    std::size_t sampleCount_ = 0;  ///< frames since the last decision, up to kMaxSamples kept
 };
 
 }  // namespace engine::render
