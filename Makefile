@@ -86,8 +86,11 @@ test-asan: deps
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -maxdepth 2 -type f -executable -name 'bench_*' | sort); do \
-		echo "== $$b"; \
-		if [ "$$(basename $$b)" = bench_render ]; then xvfb-run -a -s "-screen 0 1280x720x24" $$b; else $$b; fi; \
+		case "$$(basename $$b)" in \
+		bench_window) bench/window/run-window-bench $(BUILD) ;; \
+		bench_render) echo "== $$b"; xvfb-run -a -s "-screen 0 1280x720x24" $$b ;; \
+		*) echo "== $$b"; $$b ;; \
+		esac; \
 	done
 
 # Each libFuzzer harness in fuzz/ for FUZZ_SECONDS, under AddressSanitizer and UBSan.

@@ -4,8 +4,9 @@
 
 #include <SDL.h>
 
-#include "app/session/WindowMemory.h"
+#include "app/session/RenderScaleSetting.h"
 #include "app/session/StopSignals.h"
+#include "app/session/WindowMemory.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/FrameClock.h"
 #include "engine/render/MainLoop.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/render/Window.h"
 #include "engine/store/SettingsStore.h"
@@ -93,6 +95,8 @@ int RunLoop::Prepare(std::string& error) {
     render.screenshotAt = static_cast<float>(options_.screenshotAt);
     std::unique_ptr<engine::RenderSystem> renderer = engine::render::CreateRenderer(render, error);
     if (!renderer) return 1;
+    engine::render::QualitySettings::SetRenderScale(
+        StoredRenderScale(engine::SettingsStore::Current()));
     engine_.SetRenderer(std::move(renderer));
     if (!options_.headless) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -30,7 +30,9 @@ struct DrawItem {
     const Material* material;
     int subMesh;
     glm::mat4 model;
-    float viewDepth;  ///< metres ahead of the camera, for sorting
+    float viewDepth;          ///< metres ahead of the camera, for sorting
+    std::uint8_t lights;      ///< bit i: Lighting::lights[i] reaches the mesh
+    std::uint8_t projectors;  ///< bit i: Lighting::projectors[i] reaches the mesh
 };
 
 struct ViewPlan {
@@ -51,6 +53,7 @@ struct PointLightData {
 };
 
 struct ProjectorData {
+    glm::vec3 position;
     glm::mat4 worldToProjector;  ///< into the projector's left-handed space, +z ahead
     glm::vec2 tanHalf;           ///< half-width and half-height slopes of the beam
     float nearClip, farClip;
@@ -73,6 +76,9 @@ struct Atmosphere {
     glm::vec3 skyTop, skyHorizon;
     glm::vec3 fogColor;
     float fogStart, fogEnd;  ///< metres, after the quality level's draw distance; 0, 0: no fog
+    /// Metres beyond which a mesh is not drawn: the fog's end when the fog fades into the
+    /// horizon's colour (what lies behind it is then fog-coloured too), else unlimited.
+    float cullDistance;
 };
 
 /// The sun's shadow map: an orthographic view along the sun around the main camera.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -64,6 +65,10 @@ void FramePlanner::Plan(FramePlan& plan, glm::ivec2 windowSize) {
     plan.atmosphere.fogColor = settings.fogColor;
     plan.atmosphere.fogStart = settings.fog ? settings.fogStartDistance * drawDistance : 0.0f;
     plan.atmosphere.fogEnd = settings.fog ? settings.fogEndDistance * drawDistance : 0.0f;
+    const bool fogHidesTheFar = settings.fog && settings.fogColor == settings.skyHorizonColor &&
+                                plan.atmosphere.fogEnd > plan.atmosphere.fogStart;
+    plan.atmosphere.cullDistance =
+        fogHidesTheFar ? plan.atmosphere.fogEnd : std::numeric_limits<float>::infinity();
 
     RenderRegistry& registry = RenderRegistry::Current();
     const Camera* main = Camera::main();
@@ -152,7 +157,23 @@ void FramePlanner::PlanLighting(Lighting& lighting, glm::vec3 viewer) {
         data.nearClip = projector->nearClipPlane;
         data.farClip = std::max(projector->farClipPlane, projector->nearClipPlane + 0.01f);
         data.color = projector->color * projector->intensity;
+        data.position = t.position();
     }
+}
+
+DrawLights FramePlanner::LightsReaching(const Lighting& lighting, glm::vec3 center, float radius) {
+    DrawLights reach;
+    for (int i = 0; i < lighting.lightCount; ++i) {
+        const PointLightData& light = lighting.lights[static_cast<size_t>(i)];
+        if (glm::distance(light.position, center) < light.range + radius)
+            reach.lights |= static_cast<std::uint8_t>(1u << i);
+    }
+    for (int i = 0; i < lighting.projectorCount; ++i) {
+        const ProjectorData& projector = lighting.projectors[static_cast<size_t>(i)];
+        if (glm::distance(projector.position, center) < projector.farClip + radius)
+            reach.projectors |= static_cast<std::uint8_t>(1u << i);
+    }
+    return reach;
 }
 
 void FramePlanner::PlanShadow(FramePlan& plan, const Camera* main) {
@@ -212,19 +233,25 @@ void FramePlanner::PlanView(FramePlan& plan, const Camera& camera, glm::ivec2 wi
         if ((camera.cullingMask & (1u << renderer->gameObject().layer)) == 0) continue;
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
         const glm::vec3 center = glm::vec3(model * glm::vec4(mesh->boundsCenter(), 1.0f));
-        float radius = mesh->boundsRadius() * MaxScale(model);
+        const float radius = mesh->boundsRadius() * MaxScale(model);
         const float depth = (view.view * glm::vec4(center, 1.0f)).z;
         // The bend moves far vertices sideways; widen the sphere by how far it can move them.
+        float bentRadius = radius;
         if (bend.dist > 0.0f) {
             const float k = (std::abs(depth) + radius) / bend.dist;
-            radius += bendReach * k * k;
+            bentRadius += bendReach * k * k;
         }
-        if (!frustum.Touches(center, radius)) continue;
+        // Wholly beyond the fog's end, even bent towards the camera: only fog would show.
+        if (depth - bentRadius > plan.atmosphere.cullDistance) continue;
+        if (!frustum.Touches(center, bentRadius)) continue;
+        const DrawLights reach = LightsReaching(plan.lighting, center, radius);
         const auto& materials = renderer->sharedMaterials();
         const int slots = std::min(mesh->subMeshCount(), static_cast<int>(materials.size()));
         for (int i = 0; i < slots; ++i) {
             const Material* material = materials[static_cast<size_t>(i)].get();
-            if (material) plan.draws.push_back({renderer, mesh, material, i, model, depth});
+            if (material)
+                plan.draws.push_back(
+                    {renderer, mesh, material, i, model, depth, reach.lights, reach.projectors});
         }
     }
     auto begin = plan.draws.begin() + view.firstDraw;

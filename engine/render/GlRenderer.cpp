@@ -1,12 +1,15 @@
 #include "engine/render/GlRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <epoxy/gl.h>
+#include <glm/common.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/GlTexture.h"
@@ -15,6 +18,21 @@
 #include "engine/render/Texture.h"
 
 namespace engine::render {
+
+namespace {
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// The window's size at the render scale, in whole pixels.
+glm::ivec2 ScaledSize(glm::ivec2 window, int percent) {
+    const glm::vec2 scaled = glm::vec2(window) * (static_cast<float>(percent) / 100.0f);
+    return glm::max(glm::ivec2(glm::round(scaled)), glm::ivec2(1));
+}
+
+}  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(const RenderOptions& options, std::string& error) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
@@ -32,84 +50,36 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const RenderOptions& options, std
     return renderer;
 }
 
-GlRenderer::~GlRenderer() {
-    if (!window_) return;
-    glDeleteFramebuffers(1, &msaaFramebuffer_);
-    glDeleteRenderbuffers(1, &msaaColor_);
-    glDeleteRenderbuffers(1, &msaaDepth_);
-}
+GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::PrepareMultisampling(glm::ivec2 size) {
-    GLint most = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &most);
-    const int samples = std::min(QualitySettings::profile().msaaSamples, static_cast<int>(most));
-    if (samples == msaaSamples_ && (samples == 0 || size == msaaSize_)) return;
-    glDeleteFramebuffers(1, &msaaFramebuffer_);
-    glDeleteRenderbuffers(1, &msaaColor_);
-    glDeleteRenderbuffers(1, &msaaDepth_);
-    msaaFramebuffer_ = msaaColor_ = msaaDepth_ = 0;
-    msaaSamples_ = samples;
-    msaaSize_ = size;
-    if (samples == 0) return;
-    glGenRenderbuffers(1, &msaaColor_);
-    glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-    glGenRenderbuffers(1, &msaaDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x,
-                                     size.y);
-    glGenFramebuffers(1, &msaaFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Warning("Multisampling is not available; drawing without it");
-        glDeleteFramebuffers(1, &msaaFramebuffer_);
-        msaaFramebuffer_ = 0;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void GlRenderer::BindWindowTarget() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
-}
-
-void GlRenderer::ResolveMultisampling(glm::ivec2 size) const {
-    if (msaaFramebuffer_ == 0) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void GlRenderer::DrawView(const ViewPlan& view) {
+void GlRenderer::BindViewTarget(const ViewPlan& view) const {
     if (view.target)
         glBindFramebuffer(GL_FRAMEBUFFER, GlTexture::Of(*view.target).framebuffer());
     else
-        BindWindowTarget();
+        scene_.Bind();
+}
+
+void GlRenderer::DrawView(const ViewPlan& view) {
+    BindViewTarget(view);
     // A target texture's view is drawn upside down, which turns the winding round.
     glFrontFace(view.target ? GL_CCW : GL_CW);
     glViewport(0, 0, view.size.x, view.size.y);
-    switch (view.camera->clearFlags) {
-        case CameraClear::Sky:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            sky_.Draw(plan_, view);
-            break;
-        case CameraClear::SolidColor: {
-            const glm::vec4 c = view.camera->backgroundColor;
-            glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        }
-        case CameraClear::DepthOnly:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
+    const CameraClear clear = view.camera->clearFlags;
+    if (clear == CameraClear::SolidColor) {
+        const glm::vec4 c = view.camera->backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
-    world_.Draw(plan_, view);
+    world_.DrawOpaque(plan_, view);
+    if (clear == CameraClear::Sky) sky_.Draw(plan_, view);
+    world_.DrawTransparent(plan_, view);
     sprites_.DrawParticles(plan_, view);
 }
 
 void GlRenderer::Render() {
+    const double start = SteadySeconds();
     window_->Sync();
     const glm::ivec2 size = window_->drawableSize();
     Canvas& canvas = Canvas::Current();
@@ -119,8 +89,10 @@ void GlRenderer::Render() {
          Canvas::kVirtualHeight});
     canvas.SetPixelDensity(window_->pixelDensity());
 
-    planner_.Plan(plan_, size);
-    PrepareMultisampling(size);
+    scene_.Prepare(ScaledSize(size, scaler_.percent()), size,
+                   QualitySettings::profile().msaaSamples);
+    const glm::ivec2 sceneSize = scene_.sceneSize();
+    planner_.Plan(plan_, sceneSize);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -133,9 +105,9 @@ void GlRenderer::Render() {
     shadows_.Draw(plan_);
     world_.BeginFrame(plan_, shadows_.depthTexture());
 
-    // The window starts each frame at the horizon colour, whatever the cameras clear.
-    BindWindowTarget();
-    glViewport(0, 0, size.x, size.y);
+    // The world starts each frame at the horizon colour, whatever the cameras clear.
+    scene_.Bind();
+    glViewport(0, 0, sceneSize.x, sceneSize.y);
     const glm::vec3 horizon = plan_.atmosphere.skyHorizon;
     glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -151,17 +123,34 @@ void GlRenderer::Render() {
     }
     glFrontFace(GL_CW);
     if (mainView) {
-        BindWindowTarget();
-        glViewport(0, 0, size.x, size.y);
+        scene_.Bind();
+        glViewport(0, 0, sceneSize.x, sceneSize.y);
         sprites_.DrawFlares(plan_, *mainView);
     }
-    ResolveMultisampling(size);
+    scene_.Present();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     canvas_.Draw(canvas);
     TakeScreenshotWhenDue();
-    window_->Swap();
+    // Unpaced, the swap waits for the software renderer to finish the picture, so it is part
+    // of the frame's work; a swap that waits for the display is not, so the picture is
+    // finished before the clock is read.
+    if (window_->vsync()) {
+        glFinish();
+        MeasureFrame(start);
+        window_->Swap();
+    } else {
+        window_->Swap();
+        MeasureFrame(start);
+    }
+}
+
+void GlRenderer::MeasureFrame(double start) {
+    const int target = Application::targetFrameRate();
+    const double budget = 1.0 / (target > 0 ? target : 60);
+    const double now = SteadySeconds();
+    scaler_.AddFrame(now - start, now, budget);
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadWindowPixels() const {

@@ -17,6 +17,7 @@ class GlSkyPass {
     GlSkyPass& operator=(const GlSkyPass&) = delete;
 
     bool Init();
+    /// After the view's opaque meshes: fills only the pixels they left at the far plane.
     void Draw(const FramePlan& plan, const ViewPlan& view);
 
   private:

@@ -1,56 +1,48 @@
 #pragma once
-// Draws a view's meshes with the one lit world shader: vertex colours times "_Color",
-// the sun (and its shadow map at the top quality level), ambient light, a few point and spot lights
-// and the headlight projectors,
-// "_EmissionColor" on top, fog into the sky's horizon colour, and the road's bend
-// ("_QOffset", "_Dist") applied in view space. Every other uniform whose name starts with
-// '_' takes the global shader parameter of that name.
+// Draws a view's meshes with the lit world shader: vertex colours times "_Color", the sun
+// (and its shadow map at the top quality level), ambient light, the point and spot lights
+// and headlight projectors that reach each mesh, "_EmissionColor" on top, fog into the
+// sky's horizon colour, and the road's bend ("_QOffset", "_Dist") applied in view space.
+// Each mesh is drawn with the shader variant (GlWorldShader.h) that has only what it needs:
+// lamp code only when a lamp reaches it, texturing only when its material has a texture, the
+// sun's shadow map only while the frame has one.
 
 #include <array>
-#include <string>
-#include <vector>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/render/FramePlan.h"
-#include "engine/render/GlProgram.h"
+#include "engine/render/GlWorldProgram.h"
 
 namespace engine::render {
 
 class GlWorldPass {
   public:
     GlWorldPass() = default;
-    ~GlWorldPass();
     GlWorldPass(const GlWorldPass&) = delete;
     GlWorldPass& operator=(const GlWorldPass&) = delete;
 
     bool Init();
-    /// Uploads the frame's lights, fog, sun shadow and global parameters; once per frame.
+    /// Uploads the frame's sun, fog, shadow map and global parameters; once per frame.
     void BeginFrame(const FramePlan& plan, unsigned shadowMap);
-    void Draw(const FramePlan& plan, const ViewPlan& view);
-    unsigned programId() const { return program_.id(); }
+    /// The view's opaque meshes, nearest first.
+    void DrawOpaque(const FramePlan& plan, const ViewPlan& view);
+    /// The view's glass, farthest first, blended over what is drawn and writing no depth.
+    void DrawTransparent(const FramePlan& plan, const ViewPlan& view);
+    /// The program this frame draws meshes without lamps with, for reading back what it was
+    /// given.
+    unsigned programId() const { return variants_[Index(false, false)].id(); }
 
   private:
-    struct GlobalUniform {
-        std::string name;
-        int location;
-        bool isFloat;
-        int global;  ///< index into Shader::globals(), -1 until set
-    };
-    /// Locations of the uniforms set once per frame.
-    struct FrameUniforms {
-        int toSun, sunColor, ambient, lightCount, projectorCount, fogColor, fogRange, shadowOn,
-            worldToShadow;
-        std::array<int, Lighting::kMaxLights> lightPosition, lightColor, lightDirection, lightShape;
-        std::array<int, Lighting::kMaxProjectors> projectorMatrix, projectorShape, projectorColor;
-    };
-    void BindGlobals();
+    /// Into variants_: bit 0 the lamps, bit 1 the sun's shadow map, bit 2 a texture.
+    size_t Index(bool lamps, bool texture) const {
+        return (lamps ? 1u : 0u) | (shadow_ ? 2u : 0u) | (texture ? 4u : 0u);
+    }
+    void DrawRange(const FramePlan& plan, const ViewPlan& view, std::uint32_t first,
+                   std::uint32_t count);
 
-    GlProgram program_;
-    std::vector<GlobalUniform> globals_;
-    size_t globalsSeen_ = 0;  ///< Shader::globals().size() when last matched
-    FrameUniforms frame_{};
-    unsigned whiteTexture_ = 0;
-    int model_ = -1, normalMatrix_ = -1, view_ = -1, projection_ = -1, color_ = -1, emission_ = -1,
-        uvTransform_ = -1;
+    std::array<GlWorldProgram, 8> variants_;
+    bool shadow_ = false;  ///< this frame has a sun shadow map
 };
 
 }  // namespace engine::render

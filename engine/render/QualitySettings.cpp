@@ -11,6 +11,7 @@ constexpr std::array<QualityProfile, QualitySettings::kLevelCount> kProfiles{{
     {true, 4, 1.0f, 1.0f},
 }};
 int gLevel = QualitySettings::kLevelCount - 1;
+int gRenderScale = QualitySettings::kAutoRenderScale;
 }  // namespace
 
 int QualitySettings::GetQualityLevel() {
@@ -23,6 +24,16 @@ void QualitySettings::SetQualityLevel(int level) {
 
 const QualityProfile& QualitySettings::profile() {
     return kProfiles[static_cast<size_t>(gLevel)];
+}
+
+int QualitySettings::renderScale() {
+    return gRenderScale;
+}
+
+void QualitySettings::SetRenderScale(int percent) {
+    gRenderScale = percent == kAutoRenderScale
+                       ? percent
+                       : std::clamp(percent, kMinRenderScale, kMaxRenderScale);
 }
 
 }  // namespace engine::render

@@ -6,6 +6,10 @@
 //   2  sun shadows, 4x MSAA, every particle, full draw distance
 // Draw distance scales both the cameras' far planes and the fog, so the road still ends
 // in fog rather than at a hard edge.
+// The render scale is the share of the window's width and height the world is drawn at
+// before it is scaled up to the window (the HUD always gets every pixel): a fixed
+// percentage, or automatic, following the frame time so that a slow renderer keeps its
+// frame rate.
 
 namespace engine::render {
 
@@ -23,6 +27,14 @@ class QualitySettings {
     /// Clamped to 0..2; takes effect from the next frame.
     static void SetQualityLevel(int level);
     static const QualityProfile& profile();
+
+    static constexpr int kAutoRenderScale = 0;
+    static constexpr int kMinRenderScale = 50;   ///< percent of the window's width and height
+    static constexpr int kMaxRenderScale = 100;  ///< percent
+    /// kAutoRenderScale, or a percentage clamped to kMinRenderScale..kMaxRenderScale.
+    static int renderScale();
+    /// Takes effect from the next frame; anything but kAutoRenderScale is clamped.
+    static void SetRenderScale(int percent);
 };
 
 }  // namespace engine::render

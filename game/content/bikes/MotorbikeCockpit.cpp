@@ -21,8 +21,10 @@ using engine::render::Material;
 using engine::render::MeshBuilder;
 using engine::render::Texture;
 
-constexpr int kMirrorTextureWidth = 320;
-constexpr int kMirrorTextureHeight = 128;
+// Each mirror shows half the picture, about a hundred pixels across in a 720-line window: a
+// larger picture would only cost the renderer pixels that the glass scales away.
+constexpr int kMirrorTextureWidth = 200;
+constexpr int kMirrorTextureHeight = 80;
 
 /// The mirrors show the rear camera's picture, each its half, turned round as a mirror is.
 /// side -1 is the left mirror.

@@ -53,7 +53,11 @@ TEST(DemoScene, ScreenshotShowsSkyRoadAndTitle) {
     options.screenshotAt = 1.0f;
     std::string error;
     auto renderer = engine::render::CreateRenderer(options, error);
-    if (!renderer) GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    if (!renderer) {
+        // No display skips; a display whose driver rejects our shaders is a failure.
+        ASSERT_EQ(error.find("shaders"), std::string::npos) << error;
+        GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    }
     engine.SetRenderer(std::move(renderer));
     demo::RegisterDemoScene();
     engine.LoadSceneNow(demo::kDemoSceneName);

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
@@ -40,7 +41,11 @@ class GlRendererTest : public ::testing::Test {
         options.height = 180;
         std::string error;
         auto created = GlRenderer::Create(options, error);
-        if (!created) GTEST_SKIP() << "no GL 3.3 window here: " << error;
+        if (!created) {
+            // No display skips; a display whose driver rejects our shaders is a failure.
+            ASSERT_EQ(error.find("shaders"), std::string::npos) << error;
+            GTEST_SKIP() << "no GL 3.3 window here: " << error;
+        }
         gl = created.get();
         engine.SetRenderer(std::move(created));
         camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
@@ -271,6 +276,104 @@ TEST_F(GlRendererTest, LensFlareGlowsOnlyWhereTheWorldDoesNotHideIt) {
     EXPECT_GT(PixelAt(160, 90).r, 150) << "in sight";
 }
 
+// A white bar on the canvas whose left edge is window column 101 (the canvas is 720 virtual
+// pixels high: 4 of them to a pixel of this 180-pixel window).
+class CanvasBar : public Component {
+  public:
+    void Update() override {
+        Canvas::Current().DrawRect({{404.0f, 20.0f}, {604.0f, 60.0f}, {1, 1, 1, 1}});
+    }
+};
+
+TEST_F(GlRendererTest, AtHalfScaleTheWorldIsScaledUpSharplyAndTheCanvasKeepsEveryPixel) {
+    // A white square turned 30 degrees on black: its slanted left edge moves a little from
+    // row to row. Drawn at half the window's size, each of its rows covers two of the window's.
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    RenderSettings::Current().fog = false;
+    auto* square = AddBox({0, 0, 6}, {0, 0, 0, 1});
+    square->material().SetColor("_EmissionColor", {1, 1, 1, 1});
+    square->transform().SetEulerAngles({0, 0, 30});
+    GameObject::Create("Hud")->AddComponent<CanvasBar>();
+    const auto leftEdges = [&] {
+        const auto pixels = gl->ReadWindowPixels();
+        std::vector<int> edges;
+        for (int y = 70; y < 110; ++y) {
+            int x = 0;
+            while (x < 320 &&
+                   pixels[(static_cast<size_t>(y) * 320 + static_cast<size_t>(x)) * 3] < 128)
+                ++x;
+            edges.push_back(x);
+        }
+        return edges;
+    };
+    const auto rowPairsAlike = [](const std::vector<int>& edges) {
+        int alike = 0;
+        for (size_t i = 0; i + 1 < edges.size(); i += 2) alike += edges[i] == edges[i + 1];
+        return alike;
+    };
+
+    QualitySettings::SetRenderScale(100);
+    engine.RunFrame(1.0f / 60.0f);
+    const std::vector<int> full = leftEdges();
+    QualitySettings::SetRenderScale(50);
+    engine.RunFrame(1.0f / 60.0f);
+    const std::vector<int> half = leftEdges();
+    const Rgb barEdge = PixelAt(101, 10), beforeBar = PixelAt(100, 10);
+    const Rgb centre = PixelAt(160, 90);
+    EXPECT_EQ(gl->renderScale(), 50);
+    QualitySettings::SetRenderScale(QualitySettings::kAutoRenderScale);
+    RenderSettings::Current().fog = true;
+
+    EXPECT_LT(rowPairsAlike(full), static_cast<int>(full.size() / 2) - 4);
+    EXPECT_EQ(rowPairsAlike(half), static_cast<int>(half.size() / 2));
+    for (size_t i = 0; i < full.size(); ++i)
+        EXPECT_NEAR(half[i], full[i], 2) << "row " << 70 + i << ": the square stays in place";
+    EXPECT_GT(centre.r, 200);
+    EXPECT_GT(barEdge.r, 240) << "the canvas is drawn at the window's own resolution";
+    EXPECT_LT(beforeBar.r, 15);
+}
+
+TEST_F(GlRendererTest, AtThreeQuartersScaleAnEdgeBlendsAcrossOnePixelAtMost) {
+    // Eight white posts on black, without multisampling, their left edges at as many places
+    // between the source pixels. Scaled up by 4/3, a row crosses each edge in one step or
+    // through a single blended pixel; plain bilinear filtering would blend two pixels at a
+    // third of such places.
+    QualitySettings::SetQualityLevel(1);
+    QualitySettings::SetRenderScale(75);
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    RenderSettings::Current().fog = false;
+    for (int i = 0; i < 8; ++i) {
+        auto* post = AddBox({-3.3f + 0.83f * static_cast<float>(i), 0, 6}, {0, 0, 0, 1});
+        post->material().SetColor("_EmissionColor", {1, 1, 1, 1});
+        post->transform().SetLocalScale({0.1f, 1, 1});
+    }
+    engine.RunFrame(1.0f / 60.0f);
+    QualitySettings::SetRenderScale(QualitySettings::kAutoRenderScale);
+    RenderSettings::Current().fog = true;
+
+    // Along the middle row: between each run of black and the next run of white (or back),
+    // how many pixels are neither.
+    const auto pixels = gl->ReadWindowPixels();
+    int edges = 0, between = 0;
+    bool bright = false;
+    for (size_t x = 0; x < 320; ++x) {
+        const int red = pixels[(90u * 320u + x) * 3];
+        if (red > 8 && red < 247) {
+            ++between;
+            continue;
+        }
+        if ((red >= 247) != bright) {
+            EXPECT_LE(between, 1) << "edge before x " << x;
+            ++edges;
+            bright = !bright;
+        }
+        between = 0;
+    }
+    EXPECT_GE(edges, 8);
+}
+
 TEST_F(GlRendererTest, WindowEventsQuitAndToggleFullScreen) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -302,7 +405,11 @@ TEST(GlRendererScreenshot, WritesThePngAtTheTimeAndQuits) {
     options.screenshotAt = 0.25f;
     std::string error;
     auto renderer = GlRenderer::Create(options, error);
-    if (!renderer) GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    if (!renderer) {
+        // No display skips; a display whose driver rejects our shaders is a failure.
+        ASSERT_EQ(error.find("shaders"), std::string::npos) << error;
+        GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    }
     engine.SetRenderer(std::move(renderer));
     GameObject::Create("Main Camera")->AddComponent<Camera>();
 

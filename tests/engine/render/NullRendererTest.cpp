@@ -10,6 +10,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/Projector.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 
 namespace engine::render {
@@ -99,6 +102,54 @@ TEST_F(NullRendererPlan, BentRoadAheadIsKeptThoughItsPlaceIsOutsideTheView) {
     EXPECT_EQ(DrawnNames(), std::vector<std::string>{"Curve"});
     EXPECT_EQ(null->lastFrame().bend.qOffset, glm::vec4(-30, 0, 0, 0));
     EXPECT_EQ(null->lastFrame().bend.dist, 50.0f);
+}
+
+TEST_F(NullRendererPlan, NothingWhollyBeyondTheFogLineIsDrawnWhenTheFogIsTheSkysColour) {
+    RenderSettings& settings = RenderSettings::Current();
+    const RenderSettings saved = settings;
+    QualitySettings::SetQualityLevel(2);  // the whole draw distance
+    settings.fogStartDistance = 20.0f;
+    settings.fogEndDistance = 100.0f;
+    settings.fogColor = settings.skyHorizonColor;
+    AddBox("Inside", {0, 0, 99});
+    AddBox("Straddling", {0, 0, 100.6f});  // its bounding sphere reaches 99.73
+    AddBox("Beyond", {0, 0, 101});
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"Inside", "Straddling"}));
+
+    // A fog of another colour than the sky leaves far things as coloured shapes to see.
+    settings.fogColor = {1, 0, 0};
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"Inside", "Straddling", "Beyond"}));
+    // Without fog nothing is hidden.
+    settings.fogColor = settings.skyHorizonColor;
+    settings.fog = false;
+    engine.RunFrame(1.0f / 60.0f);
+    settings = saved;
+    EXPECT_EQ(DrawnNames().size(), 3u);
+}
+
+TEST_F(NullRendererPlan, EachMeshGetsOnlyTheLampsThatReachIt) {
+    auto* lamp = GameObject::Create("Lamp")->AddComponent<Light>();
+    lamp->type = LightType::Point;
+    lamp->range = 3.0f;
+    lamp->transform().SetPosition({0, 0, 30});
+    auto* headlight = GameObject::Create("Headlight")->AddComponent<Projector>();
+    headlight->farClipPlane = 8.0f;
+    AddBox("Headlit", {0, 0, 6});
+    AddBox("LampLit", {1, 0, 32});  // 2.2 m from the lamp, its sphere within the range
+    AddBox("Dark", {0, 0, 15});
+    engine.RunFrame(1.0f / 60.0f);
+
+    const FramePlan& plan = null->lastFrame();
+    ASSERT_EQ(plan.lighting.lightCount, 1);
+    ASSERT_EQ(plan.lighting.projectorCount, 1);
+    for (const DrawItem& item : plan.draws) {
+        const std::string& name = item.renderer->gameObject().name;
+        EXPECT_EQ(item.lights, name == "LampLit" ? 1 : 0) << name;
+        EXPECT_EQ(item.projectors, name == "Headlit" ? 1 : 0) << name;
+    }
+    EXPECT_EQ(plan.draws.size(), 3u);
 }
 
 TEST_F(NullRendererPlan, BrightestDirectionalLightIsTheSun) {

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
 #include "tests/support/AllocationCounting.h"
 
@@ -91,11 +92,21 @@ TEST(SteadyFrame, GlRendererFramesAllocateNothing) {
     options.height = 180;
     std::string error;
     auto renderer = GlRenderer::Create(options, error);
-    if (!renderer) GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    if (!renderer) {
+        // No display skips; a display whose driver rejects our shaders is a failure.
+        ASSERT_EQ(error.find("shaders"), std::string::npos) << error;
+        GTEST_SKIP() << "no GL 3.3 window here: " << error;
+    }
     engine.SetRenderer(std::move(renderer));
     BuildBusyScene();
-    engine.RunFrames(120);
-    EXPECT_EQ(AllocationsOverFrames(engine, 60), 0);
+    // Fixed scales: an automatic one follows this machine's speed, and its first frames at a
+    // new scale have the driver build shaders for the other framebuffer.
+    for (int scale : {100, 70}) {
+        QualitySettings::SetRenderScale(scale);
+        engine.RunFrames(120);
+        EXPECT_EQ(AllocationsOverFrames(engine, 60), 0) << "at " << scale << " %";
+    }
+    QualitySettings::SetRenderScale(QualitySettings::kAutoRenderScale);
 }
 
 }  // namespace

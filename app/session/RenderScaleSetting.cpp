@@ -1,0 +1,28 @@
+#include "app/session/RenderScaleSetting.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/store/SettingsStore.h"
+
+namespace tiltride {
+
+int StoredRenderScale(const engine::SettingsStore& store) {
+    using engine::render::QualitySettings;
+    if (!store.HasKey(kRenderScaleKey)) return QualitySettings::kAutoRenderScale;
+    const int stored = store.GetInt(kRenderScaleKey);
+    if (stored == QualitySettings::kAutoRenderScale) return stored;
+    if (stored < QualitySettings::kMinRenderScale || stored > QualitySettings::kMaxRenderScale) {
+        const int used = stored < QualitySettings::kMinRenderScale
+                             ? QualitySettings::kMinRenderScale
+                             : QualitySettings::kMaxRenderScale;
+        engine::Log::Warning("The stored render scale " + std::to_string(stored) +
+                             " is not 0 (automatic) or 50 to 100; drawing at " +
+                             std::to_string(used) + " %");
+        return used;
+    }
+    return stored;
+}
+
+}  // namespace tiltride
