@@ -8,11 +8,9 @@ namespace tiltride {
 
 struct CommandLine {
     bool headless = false;
-    bool fixedStep = false;
+    bool fixedStep = false;  ///< windowed, but 1/60 s per frame as headless runs (replays match)
     bool autopilot = false;  ///< the rider rides by itself
-    bool autopilotRestart =
-        false;  ///< ... and the ride starts again after each crash  ///< windowed, but 1/60 s per
-                ///< frame as headless runs (replays match)
+    bool autopilotRestart = false;  ///< ... and the ride starts again after each crash
     std::optional<double> seconds;  ///< stop after this much simulated time
     std::optional<long long> frames;
     std::optional<unsigned long long> seed;

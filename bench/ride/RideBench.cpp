@@ -1,5 +1,5 @@
-// The ride headless, as soak runs ride it: the game scene with traffic, ridden by the
-// autopilot (restarting after a crash), after a minute of warm-up. Reports simulated seconds per
+// The ride headless: the game scene with traffic, ridden by the autopilot, after a minute of
+// warm-up. Reports simulated seconds per
 // wall second (goal: 500× real time on one core), heap allocations per frame once running (goal:
 // none; ours through operator new and the heap blocks taken for Bullet, counted apart) and the
 // peak memory of the process (goal: under 100 MB).
@@ -24,8 +24,8 @@
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "game/autopilot/AutopilotDirector.h"
-#include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
+#include "game/scenes/GameScene.h"
 
 namespace {
 
