@@ -12,6 +12,7 @@
 #include "engine/render/GlTexture.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 
 namespace engine::render {
@@ -160,6 +161,7 @@ void GlRenderer::Render() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     canvas_.Draw(canvas);
+    ScreenCapture::TakeIfRequested(size.x, size.y, [this] { return ReadWindowPixels(); });
     TakeScreenshotWhenDue();
     window_->Swap();
 }
