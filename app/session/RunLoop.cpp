@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include "app/session/WindowMemory.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
@@ -22,6 +24,15 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr const char* kTiltSensitivityKey = "DesktopTiltSensitivity";
 constexpr const char* kTiltDeadZoneKey = "DesktopTiltDeadZone";
 constexpr const char* kMouseTiltKey = "DesktopMouseTilt";
+
+// Headless there is no window to close: SIGTERM and Ctrl-C end the run between frames, as
+// closing the window does (SDL turns them into a quit there), so that what the game does on
+// the way out still happens: the money of a game-over screen left open, the report.
+volatile std::sig_atomic_t gStopSignalled = 0;
+
+extern "C" void StopAfterThisFrame(int) {
+    gStopSignalled = 1;
+}
 
 // The desktop's stand-in for the phone's tilt, from the settings store when the player has
 // set it there; the defaults otherwise.
@@ -78,8 +89,11 @@ int RunLoop::Prepare(std::string& error) {
         }
     }
     engine::AudioEngine::Install(engine_, options_.headless, options_.audioOutFile);
-    if (options_.headless)
+    if (options_.headless) {
         engine::Log::Info("running headless: 1/60 s per frame, no window or audio device");
+        std::signal(SIGTERM, StopAfterThisFrame);
+        std::signal(SIGINT, StopAfterThisFrame);
+    }
     return 0;
 }
 
@@ -101,7 +115,7 @@ void RunLoop::PumpPlatformEvents() {
 
 void RunLoop::Run() {
     engine::render::FrameClock clock;
-    while (!engine_.quitRequested() && !LimitReached()) {
+    while (!engine_.quitRequested() && !LimitReached() && !gStopSignalled) {
         float frameTime = kHeadlessFrameTime;
         if (!options_.headless) {
             PumpPlatformEvents();
