@@ -170,9 +170,9 @@ void GameOverMenu::CountTick() {
 }
 
 void GameOverMenu::OnApplicationQuit() {
-    // Closing the window on the results would otherwise lose the ride's money; a way already
-    // taken has paid or continued, and SaveEarnedMoney pays once.
-    if (isPrepared_ && !IsLeaving()) SaveEarnedMoney();
+    // Closing the window on the results would otherwise lose the ride's money. A way already
+    // taken has paid or continued, and SaveEarnedMoney pays nothing then.
+    if (isPrepared_) SaveEarnedMoney();
 }
 
 void GameOverMenu::SaveEarnedMoney() {

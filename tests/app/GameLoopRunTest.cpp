@@ -9,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <cstdio>
 #include <filesystem>
@@ -181,13 +186,29 @@ TEST_F(GameLoopRun, MoneyAndRideKeysFollowTheRulesAtEveryStep) {
 }
 
 TEST_F(GameLoopRun, ASigtermEndsAHeadlessRunAsClosingTheWindowWould) {
-    // A ride into the wall and no limit of its own: the game-over screen shows a few
-    // simulated seconds in and stays until the signal comes.
-    const std::string command = "timeout --preserve-status -s TERM 3 " + std::string(TILTRIDE_EXE) +
-                                " " + Options("crash.jsonl") + " > /dev/null 2>&1";
-    EXPECT_EQ(ExitCodeOf(command), 0);
+    // A ride into the wall and no limit of its own: the game-over screen shows a few simulated
+    // seconds in and stays until the signal comes, sent once the trace shows it.
+    const std::string command =
+        "exec " + std::string(TILTRIDE_EXE) + " " + Options("crash.jsonl") + " > /dev/null 2>&1";
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(
+        posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    bool showing = false;
+    while (!showing && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(dir / "trace.jsonl");
+        std::string line;
+        while (std::getline(in, line))
+            if (line.find("\"screenState\":\"game over\"") != std::string::npos) showing = true;
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(showing) << "the ride never reached its game-over screen";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     const std::vector<Frame> frames = ReadTrace(dir / "trace.jsonl");
-    ASSERT_FALSE(frames.empty());
     ASSERT_EQ(frames.back().screen, "game over");
     const nlohmann::json report = Report();
     EXPECT_EQ(Setting(report, "TotalMoney"), frames.back().money + frames.back().earned);

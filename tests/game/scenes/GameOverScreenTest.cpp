@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TraceRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -26,6 +27,7 @@
 #include "game/hud/MessageBlock.h"
 #include "game/modes/GUIManagerUGUI.h"
 #include "game/modes/GameOverMenu.h"
+#include "game/modes/GameScreenTraceFields.h"
 #include "game/modes/PlayerScoreUGUI.h"
 #include "game/progress/CheckNewChallenges.h"
 #include "game/ride/PlayerControls.h"
@@ -330,6 +332,31 @@ TEST_F(GameOverScreenTest, TheChallengeButtonTicksWhatTheRiderHasReached) {
     Click("ShowChallengesPopup");
     EXPECT_EQ(keys::COLLECT_1000_MEAT_CHALLENGETICK.Get(), 1);
     EXPECT_TRUE(gameOver->checkNewChallenges->showPopup) << "and says which";
+}
+
+TEST_F(GameOverScreenTest, TheTraceShowsTheScreenTheMoneyAndTheRideKeys) {
+    RegisterGameScreenTraceFields();
+    Start();
+    CrashAndCount(1234, 5000.0f, 10.5f, 3);
+    const nlohmann::json trace = engine::TraceRegistry::Snapshot(engine);
+    engine::TraceRegistry::Clear();
+    EXPECT_EQ(trace["GameUIController"]["screenState"], "game over");
+    const nlohmann::json& manager = trace["GUIManagerUGUI"];
+    EXPECT_EQ(manager["isDeadModeStarted"], true);
+    EXPECT_EQ(manager["TotalMoney"], 3500);
+    for (const char* key :
+         {"CurScore", "Distance", "OppositeDirTime", "CloseOvertakes", "PolicePursuitTime"})
+        EXPECT_EQ(manager[key], 0) << key;
+    const nlohmann::json& screen = trace["GameOverMenu"];
+    EXPECT_EQ(screen["totalMoney"], 238);
+    EXPECT_EQ(screen["distanceMoney"], 75);
+    EXPECT_EQ(screen["oppositeDirectionTimeMoney"], 16);
+    EXPECT_EQ(screen["closeOvertakesMoney"], 24);
+    EXPECT_EQ(screen["policePursuitTimeMoney"], 0);
+    EXPECT_EQ(screen["countedMoney"], 238);
+    EXPECT_EQ(screen["allowCountMoney"], false);
+    EXPECT_EQ(screen["isEarnedMoneySaved"], false);
+    EXPECT_EQ(screen["isRideContinued"], false);
 }
 
 TEST_F(GameOverScreenTest, SharingWithoutAWindowSaysThereIsNoPicture) {
