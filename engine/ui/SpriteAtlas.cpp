@@ -32,7 +32,8 @@ SpriteAtlas& SpriteAtlas::Current() {
 }
 
 void SpriteAtlas::AddShape(std::string name, glm::ivec2 pixels, Shape shape) {
-    entries_.insert_or_assign(std::move(name), Entry{glm::max(pixels, 1), std::move(shape), {}});
+    entries_.insert_or_assign(std::move(name),
+                              Entry{glm::max(pixels, 1), std::move(shape), {}, {}});
 }
 
 void SpriteAtlas::AddStandardShapes() {
@@ -69,23 +70,13 @@ void SpriteAtlas::Build() {
 
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width * height), WhiteWithAlpha(0));
     for (const Placement& placed : placements) {
-        const glm::ivec2 cell = placed.entry->pixels;
-        for (int y = 0; y < cell.y; ++y) {
-            for (int x = 0; x < cell.x; ++x) {
-                float covered = 0.0f;
-                for (int sy = 0; sy < kSubsamples; ++sy) {
-                    for (int sx = 0; sx < kSubsamples; ++sx) {
-                        const glm::vec2 p{(x + (sx + 0.5f) / kSubsamples) / cell.x,
-                                          (y + (sy + 0.5f) / kSubsamples) / cell.y};
-                        covered += placed.entry->shape(p);
-                    }
-                }
-                const int px = placed.corner.x + x;
-                const int py = placed.corner.y + y;
-                pixels[static_cast<size_t>(py * width + px)] =
-                    WhiteWithAlpha(covered / (kSubsamples * kSubsamples));
-            }
-        }
+        Entry& entry = *placed.entry;
+        if (entry.cell.empty()) entry.cell = Rasterise(entry);
+        for (int y = 0; y < entry.pixels.y; ++y)
+            std::copy_n(entry.cell.begin() + static_cast<std::ptrdiff_t>(y * entry.pixels.x),
+                        entry.pixels.x,
+                        pixels.begin() + static_cast<std::ptrdiff_t>((placed.corner.y + y) * width +
+                                                                     placed.corner.x));
     }
     texture_ = render::Texture::FromPixels(width, height, std::move(pixels));
     texture_->name = "ui sprites";
@@ -97,10 +88,29 @@ void SpriteAtlas::Build() {
     }
 }
 
+std::vector<std::uint32_t> SpriteAtlas::Rasterise(const Entry& entry) {
+    const glm::ivec2 cell = entry.pixels;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(cell.x * cell.y));
+    for (int y = 0; y < cell.y; ++y) {
+        for (int x = 0; x < cell.x; ++x) {
+            float covered = 0.0f;
+            for (int sy = 0; sy < kSubsamples; ++sy) {
+                for (int sx = 0; sx < kSubsamples; ++sx) {
+                    const glm::vec2 p{(x + (sx + 0.5f) / kSubsamples) / cell.x,
+                                      (y + (sy + 0.5f) / kSubsamples) / cell.y};
+                    covered += entry.shape(p);
+                }
+            }
+            pixels[static_cast<size_t>(y * cell.x + x)] =
+                WhiteWithAlpha(covered / (kSubsamples * kSubsamples));
+        }
+    }
+    return pixels;
+}
+
 const SpriteFrame* SpriteAtlas::Find(std::string_view name) const {
     auto it = entries_.find(name);
-    if (it != entries_.end() && it->second.frame.texture)
-        return &it->second.frame;
+    if (it != entries_.end() && it->second.frame.texture) return &it->second.frame;
     if (!reportedMissing_.contains(name)) {
         reportedMissing_.emplace(name);
         Log::Warning("ui: no sprite \"" + std::string(name) +

@@ -35,6 +35,9 @@ std::string PlateSprite(engine::ui::SpriteAtlas& atlas, glm::vec2 size, float ra
     const std::string name = "plate_" + std::to_string(std::lround(size.x)) + "x" +
                              std::to_string(std::lround(size.y)) + "r" +
                              std::to_string(std::lround(radius));
+    // The name says all of the shape: one added before (this scene or an earlier one) is kept
+    // with its pixels.
+    if (atlas.Has(name)) return name;
     const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(size * kPlateScale)), 1);
     atlas.AddShape(name, pixels, [size, radius](glm::vec2 p) {
         // In the widget's own pixels: inside the rect shrunk by the radius, grown round again.

@@ -21,7 +21,7 @@ inline constexpr const char* kVideoIcon = "hud_video";
 void AddScreenSprites(engine::ui::SpriteAtlas& atlas);
 
 /// The name of a plate for a widget of size (virtual pixels) with corners of radius, added
-/// to the atlas (again, for a size seen before); it shows once the atlas is built.
+/// to the atlas the first time it is asked for; it shows once the atlas is built.
 std::string PlateSprite(engine::ui::SpriteAtlas& atlas, glm::vec2 size, float radius);
 
 }  // namespace game::content
