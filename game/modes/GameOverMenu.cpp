@@ -62,7 +62,7 @@ void GameOverMenu::Prepare() {
         bottomButtonsBlock->position =
             middleButtonsBlock->GetComponent<engine::ui::Widget>()->position;
     }
-    // The rider's own views stand for the scene's cameras.
+    // What goes dark behind the results: the rider's view and its mirrors (some bikes have none).
     const PlayerControls& rider =
         engine::FindRequiredComponent<PlayerControls>(*this, object_name::Player);
     gameCamera = &engine::GetRequiredComponent<engine::render::Camera>(*this, *rider.CameraObject);
