@@ -2,9 +2,10 @@
 
 #include "app/demo/DemoScene.h"
 #include "game/autopilot/AutopilotTraceFields.h"
-#include "game/scenes/GameScene.h"
+#include "game/modes/GameScreenTraceFields.h"
 #include "game/modes/ScoreTraceFields.h"
 #include "game/ride/RiderTraceFields.h"
+#include "game/scenes/GameScene.h"
 #include "game/sound/EngineSoundTraceFields.h"
 #include "game/traffic/TrafficTraceFields.h"
 #include "game/world/WorldTraceFields.h"
@@ -21,6 +22,7 @@ void RegisterTraceFields() {
     game::RegisterWorldTraceFields();
     game::RegisterTrafficTraceFields();
     game::RegisterScoreTraceFields();
+    game::RegisterGameScreenTraceFields();
     game::RegisterEngineSoundTraceFields();
     game::RegisterAutopilotTraceFields();
 }

@@ -15,6 +15,7 @@
 #include "engine/render/GlTexture.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 
 namespace engine::render {
@@ -132,6 +133,7 @@ void GlRenderer::Render() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     canvas_.Draw(canvas);
+    ScreenCapture::TakeIfRequested(size.x, size.y, [this] { return ReadWindowPixels(); });
     TakeScreenshotWhenDue();
     // Unpaced, the swap waits for the software renderer to finish the picture, so it is part
     // of the frame's work; a swap that waits for the display is not, so the picture is

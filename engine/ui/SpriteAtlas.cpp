@@ -35,7 +35,8 @@ SpriteAtlas& SpriteAtlas::Current() {
 }
 
 void SpriteAtlas::AddShape(std::string name, glm::ivec2 pixels, Shape shape) {
-    entries_.insert_or_assign(std::move(name), Entry{glm::max(pixels, 1), std::move(shape), {}});
+    entries_.insert_or_assign(std::move(name),
+                              Entry{glm::max(pixels, 1), std::move(shape), {}, {}});
 }
 
 void SpriteAtlas::AddStandardShapes() {
@@ -71,32 +72,25 @@ void SpriteAtlas::Build() {
     const int height = std::max(cursor.y + rowHeight + kPadding, 1);
 
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width * height), WhiteWithAlpha(0));
-    // Each shape fills a cell of its own, and the finely drawn ones (the broken screens) took
-    // the better part of the first ride's load one after another.
-    const auto rasterise = [&pixels, width](const Placement& placed) {
-        const glm::ivec2 cell = placed.entry->pixels;
-        for (int y = 0; y < cell.y; ++y) {
-            for (int x = 0; x < cell.x; ++x) {
-                float covered = 0.0f;
-                for (int sy = 0; sy < kSubsamples; ++sy) {
-                    for (int sx = 0; sx < kSubsamples; ++sx) {
-                        const glm::vec2 p{(x + (sx + 0.5f) / kSubsamples) / cell.x,
-                                          (y + (sy + 0.5f) / kSubsamples) / cell.y};
-                        covered += placed.entry->shape(p);
-                    }
-                }
-                const int px = placed.corner.x + x;
-                const int py = placed.corner.y + y;
-                pixels[static_cast<size_t>(py * width + px)] =
-                    WhiteWithAlpha(covered / (kSubsamples * kSubsamples));
-            }
-        }
-    };
-    std::vector<std::future<void>> cells;
-    cells.reserve(placements.size());
-    for (const Placement& placed : placements)
-        cells.push_back(std::async(BackgroundLaunch(), rasterise, std::cref(placed)));
-    for (std::future<void>& cell : cells) cell.get();
+    // The finely drawn shapes (the broken screens) took the better part of the first ride's
+    // load one after another: each new one is drawn on a thread of its own, into its own cell.
+    std::vector<std::future<void>> drawing;
+    drawing.reserve(placements.size());
+    for (const Placement& placed : placements) {
+        Entry& entry = *placed.entry;
+        if (entry.cell.empty())
+            drawing.push_back(
+                std::async(BackgroundLaunch(), [&entry] { entry.cell = Rasterise(entry); }));
+    }
+    for (std::future<void>& cell : drawing) cell.get();
+    for (const Placement& placed : placements) {
+        const Entry& entry = *placed.entry;
+        for (int y = 0; y < entry.pixels.y; ++y)
+            std::copy_n(entry.cell.begin() + static_cast<std::ptrdiff_t>(y * entry.pixels.x),
+                        entry.pixels.x,
+                        pixels.begin() + static_cast<std::ptrdiff_t>((placed.corner.y + y) * width +
+                                                                     placed.corner.x));
+    }
     texture_ = render::Texture::FromPixels(width, height, std::move(pixels));
     texture_->name = "ui sprites";
     for (const Placement& placed : placements) {
@@ -105,6 +99,26 @@ void SpriteAtlas::Build() {
         const glm::vec2 max = glm::vec2(placed.corner + placed.entry->pixels) / size;
         placed.entry->frame = {texture_.get(), {min.x, min.y, max.x, max.y}};
     }
+}
+
+std::vector<std::uint32_t> SpriteAtlas::Rasterise(const Entry& entry) {
+    const glm::ivec2 cell = entry.pixels;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(cell.x * cell.y));
+    for (int y = 0; y < cell.y; ++y) {
+        for (int x = 0; x < cell.x; ++x) {
+            float covered = 0.0f;
+            for (int sy = 0; sy < kSubsamples; ++sy) {
+                for (int sx = 0; sx < kSubsamples; ++sx) {
+                    const glm::vec2 p{(x + (sx + 0.5f) / kSubsamples) / cell.x,
+                                      (y + (sy + 0.5f) / kSubsamples) / cell.y};
+                    covered += entry.shape(p);
+                }
+            }
+            pixels[static_cast<size_t>(y * cell.x + x)] =
+                WhiteWithAlpha(covered / (kSubsamples * kSubsamples));
+        }
+    }
+    return pixels;
 }
 
 const SpriteFrame* SpriteAtlas::Find(std::string_view name) const {

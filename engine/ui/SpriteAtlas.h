@@ -3,6 +3,7 @@
 // rasterised white (with the coverage as alpha, smoothed edges) into one shared texture,
 // so a widget's colour paints it. The game adds its icons at start-up and builds once.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,9 +36,12 @@ class SpriteAtlas {
 
     /// Adds (or replaces) a shape rasterised at pixels size; takes effect at Build.
     void AddShape(std::string name, glm::ivec2 pixels, Shape shape);
+    /// A shape of that name has been added (built or not).
+    bool Has(std::string_view name) const { return entries_.contains(name); }
     /// "circle", "rounded" (a rect with round corners), "arrow" (pointing right).
     void AddStandardShapes();
-    /// Rasterises every shape into a fresh texture; earlier frames stop being valid.
+    /// Packs every shape into a fresh texture, rasterising those added since the last build;
+    /// earlier frames stop being valid.
     void Build();
 
     /// The sprite of that name, or nullptr (a missing name is logged once).
@@ -48,7 +52,11 @@ class SpriteAtlas {
         glm::ivec2 pixels;
         Shape shape;
         SpriteFrame frame;
+        /// The shape rasterised, kept until it is replaced: a scene that builds the atlas
+        /// again for a few new sprites redraws only those.
+        std::vector<std::uint32_t> cell;
     };
+    static std::vector<std::uint32_t> Rasterise(const Entry& entry);
     std::map<std::string, Entry, std::less<>> entries_;
     std::shared_ptr<render::Texture> texture_;
     mutable std::set<std::string, std::less<>> reportedMissing_;

@@ -28,7 +28,9 @@ void BuildGameScene(engine::Scene&) {
     content::ApplyHighwayLook(highway);
     engine::GameObject* sun = content::CreateSun();
     const content::GameHud hud = content::BuildGameHud();
-    hud.controller->bgMusicAudioSource = AddRideMusic()->myAudioSource;
+    const BgMusicController* music = AddRideMusic();
+    hud.controller->bgMusicAudioSource = music->myAudioSource;
+    hud.controller->bgPauseMusic = music->pauseAudioSource;
     // No police car template: the pursuit mode pools the ordinary cars only.
     BuildCarPool(highway.laneCenters, engine::Prefab{});
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiRoot.h"
+#include "game/content/hud/GameScreens.h"
 #include "game/content/hud/HudSprites.h"
 #include "game/core/GameNames.h"
 #include "game/hud/GameUIController.h"
@@ -120,6 +121,7 @@ GameHud BuildGameHud() {
     hud.rearUpBtn->AddComponent<RearUpBtn>();
     hud.controller->rearUpBtn_Sprite = charge;
     AddBrokenScreens(*hud.root, *hud.controller);
+    AttachGameScreens(hud);
     return hud;
 }
 

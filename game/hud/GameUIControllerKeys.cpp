@@ -1,0 +1,69 @@
+// The in-game screen's keys and the window going to the background.
+
+#include "engine/input/KeyName.h"
+#include "engine/input/PlatformInput.h"
+#include "game/hud/GameFlow.h"
+#include "game/hud/GameOverActions.h"
+#include "game/hud/GameUIController.h"
+
+namespace game {
+
+void GameUIController::Start() {
+    escapeKey_ = engine::KeyFromName("Escape");
+    pauseKey_ = engine::KeyFromName("P");
+    padStartKey_ = engine::KeyFromName("Gamepad Start");
+    padBackKey_ = engine::KeyFromName("Gamepad B");
+    // What a phone's back button sends.
+    phoneBackKey_ = engine::KeyFromName("AC Back");
+}
+
+void GameUIController::Update() {
+    const engine::PlatformInput* input = engine::PlatformInput::Current();
+    if (!guiManager || !input) return;
+    const engine::InputState& keys = input->state();
+    if (keys.GetKeyDown(phoneBackKey_)) {
+        BackKey();
+        return;
+    }
+    const bool togglePause = keys.GetKeyDown(pauseKey_) || keys.GetKeyDown(padStartKey_);
+    const bool backOut = keys.GetKeyDown(escapeKey_) || keys.GetKeyDown(padBackKey_);
+    if (!togglePause && !backOut) return;
+    switch (screenState()) {
+        case ScreenState::Riding:
+            // Backing out of a ride is a pause, never a way out of it.
+            PauseBtnOn();
+            break;
+        case ScreenState::Paused:
+            PauseBtnOff();
+            break;
+        case ScreenState::Popup:
+            BackToMainMenuPopupNoBtn();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameUIController::OnApplicationPause(bool paused) {
+    // Coming back leaves the ride paused: the player resumes when ready.
+    if (paused && guiManager && screenState() == ScreenState::Riding) PauseBtnOn();
+}
+
+void GameUIController::BackKey() {
+    switch (screenState()) {
+        case ScreenState::Riding:
+        case ScreenState::Paused:
+        case ScreenState::Popup:
+            BackToMainMenuPopupYesBtn();
+            break;
+        case ScreenState::GameOver:
+            GoToMainMenuFromGameOver();
+            break;
+        case ScreenState::GameOverPending:
+        case ScreenState::Loading:
+            // The results are not in yet, or the next ride is already on its way.
+            break;
+    }
+}
+
+}  // namespace game
