@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -210,6 +211,33 @@ TEST_F(PlatformInputTest, GamepadButtonsAreKeysByNameForEveryPad) {
     engine.RunFrame(1.0f / 60.0f);
     EXPECT_TRUE(Input::GetKey("Gamepad DPDown")) << "scripts press pad buttons too";
     EXPECT_FALSE(Input::GetKey("Gamepad Nothing"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PlatformInputTest, AMotionSensorSteersThroughItsCalibrationOnlyWhileTurnedOn) {
+    TiltSettings settings;
+    settings.sensorSteering = false;
+    settings.calibration = {20.0f, 50.0f};
+    input->SetTiltSettings(settings);
+    input->SetSensorTilt(std::sin(35.0f * 0.017453292f));
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(Input::acceleration().x, 0.0f) << "off: a laptop lying tilted does not steer";
+
+    settings.sensorSteering = true;
+    input->SetTiltSettings(settings);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_NEAR(Input::acceleration().x, 0.5f, 1e-3f) << "half way from neutral to full tilt";
+    input->SetSensorTilt(std::sin(20.0f * 0.017453292f));
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_NEAR(Input::acceleration().x, 0.0f, 1e-3f) << "the neutral angle rides upright";
+    input->SetSensorTilt(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_NEAR(*input->sensorReading(), std::sin(20.0f * 0.017453292f), 1e-6f)
+        << "a reading that is no number is dropped";
 }
 
 }  // namespace
