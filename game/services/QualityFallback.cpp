@@ -48,8 +48,9 @@ void QualityFallback::Awake() {
     canvas->AddComponent<engine::ui::UiRoot>()->sortOrder = kNoticeSortOrder;
     engine::GameObject* panel = engine::GameObject::Create("QualityNotice", &canvas->transform());
     notice_ = panel->AddComponent<engine::ui::Panel>();
-    notice_->anchor = engine::ui::Anchor::Bottom;
-    notice_->position = {0.0f, -150.0f};
+    // Over the road under the score, clear of the dashboard and the ride's buttons.
+    notice_->anchor = engine::ui::Anchor::Top;
+    notice_->position = {0.0f, 150.0f};
     notice_->size = {640.0f, 52.0f};
     notice_->color = {0.05f, 0.06f, 0.09f, 0.85f};
     engine::GameObject* text = engine::GameObject::Create("Text", &panel->transform());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "ControlsPanelScene.h"
 #include "engine/core/GameObject.h"
@@ -17,9 +18,11 @@
 #include "engine/ui/Toggle.h"
 #include "game/controls/BindingControls.h"
 #include "game/controls/ControlBindings.h"
+#include "game/controls/ControlSettings.h"
 #include "game/controls/ControlsPage.h"
 #include "game/controls/SteeringControls.h"
 #include "game/core/SettingsKeys.h"
+#include "tests/support/VirtualPad.h"
 
 namespace game::content {
 namespace {
@@ -146,6 +149,29 @@ TEST_F(ControlsPanelTest, TheSteeringColumnStoresWhatItShowsAndActsAtOnce) {
     EXPECT_EQ(keys::ControlsTiltCurve.Get(), 1);
     EXPECT_FALSE(steering().linearToggle->value()) << "one curve at a time";
     EXPECT_EQ(keys::ControlsRumble.Get(), 0);
+}
+
+TEST_F(ControlsPanelTest, APadPluggedInIsListedAndTunedByItsGuid) {
+    testsupport::PadSubsystem pads;
+    if (!pads.ok()) GTEST_SKIP() << "SDL's game controller subsystem does not start here";
+    controls::InstallPadSteering(*scene.input);
+    auto pad = std::make_unique<testsupport::VirtualPad>();
+    testsupport::VirtualPad::Pump();
+    scene.RunFrames(2);
+    ASSERT_EQ(steering().devices().size(), 4u) << "keys, mouse, the pad, the sensor";
+    Play(ControlsPanelScene::Click("SteeringDeviceNext") +
+         ControlsPanelScene::Click("SteeringDeviceNext", 0.02));
+    EXPECT_EQ(steering().deviceLabel->text, "Test Pad");
+    Play(ControlsPanelScene::Click("DeadZoneDown"));
+    EXPECT_FLOAT_EQ(keys::ControlsPadDeadZoneKey(pad->guid()).Get(), 0.15f);
+    EXPECT_FLOAT_EQ(scene.input->gamepads().pads().front().steering->deadZone, 0.15f)
+        << "the plugged-in pad steers with it at once";
+
+    pad->Unplug();
+    testsupport::VirtualPad::Pump();
+    scene.RunFrames(2);
+    EXPECT_EQ(steering().deviceLabel->text, "Keys") << "an unplugged pad hands over to the keys";
+    EXPECT_EQ(steering().devices().size(), 3u);
 }
 
 TEST_F(ControlsPanelTest, SetStoresTheAngleTheSensorIsHeldAt) {
