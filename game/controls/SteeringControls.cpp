@@ -148,26 +148,24 @@ void SteeringControls::StepDeadZone(int steps) {
                 static_cast<float>(steps) * kDeadZoneStep);
 }
 
-void SteeringControls::SetNeutralHere() {
-    const engine::TiltCalibration now = LoadControls().calibration;
+std::optional<float> SteeringControls::HeldAngle() {
     const engine::PlatformInput* input = engine::PlatformInput::Current();
-    if (!input || !input->sensorReading()) {
-        calibrationMessage->text = kNoSensor;
-        return;
-    }
-    SetCalibration(engine::TiltCalibration::AngleOf(*input->sensorReading()), now.fullTiltAngle,
-                   "Too near the full-tilt angle: set that again first");
+    if (input && input->sensorReading())
+        return engine::TiltCalibration::AngleOf(*input->sensorReading());
+    calibrationMessage->text = kNoSensor;
+    return std::nullopt;
+}
+
+void SteeringControls::SetNeutralHere() {
+    if (const std::optional<float> angle = HeldAngle())
+        SetCalibration(*angle, LoadControls().calibration.fullTiltAngle,
+                       "Too near the full-tilt angle: set that again first");
 }
 
 void SteeringControls::SetFullTiltHere() {
-    const engine::TiltCalibration now = LoadControls().calibration;
-    const engine::PlatformInput* input = engine::PlatformInput::Current();
-    if (!input || !input->sensorReading()) {
-        calibrationMessage->text = kNoSensor;
-        return;
-    }
-    SetCalibration(now.neutralAngle, engine::TiltCalibration::AngleOf(*input->sensorReading()),
-                   "Tilt further from neutral for a full lean");
+    if (const std::optional<float> angle = HeldAngle())
+        SetCalibration(LoadControls().calibration.neutralAngle, *angle,
+                       "Tilt further from neutral for a full lean");
 }
 
 void SteeringControls::SetCalibration(float neutral, float fullTilt, const char* refusal) {

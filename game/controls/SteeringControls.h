@@ -6,6 +6,7 @@
 // at once. The sliders follow the mouse; the - and + buttons beside them step the value for
 // the keyboard and the pad.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ class SteeringControls : public engine::Component {
     void ListDevices();
     void Show();
     void Store(const engine::DeviceSteering& steering);
+    /// The angle the sensor is held at; none (and the page says so) without a reading.
+    std::optional<float> HeldAngle();
     void SetCalibration(float neutral, float fullTilt, const char* refusal);
 
     std::vector<Device> devices_;
