@@ -44,6 +44,8 @@ inline constexpr std::string_view PoliceCar = "Car_Police";
 inline constexpr std::string_view TimeTrialController = "TimeTrialController";
 inline constexpr std::string_view MainMenuController = "MainMenuController";
 inline constexpr std::string_view BgMusic = "BgMusic";  ///< the ride's music
+/// Drops the graphics quality when the ride's first seconds run slow.
+inline constexpr std::string_view QualityFallback = "QualityFallback";
 }  // namespace object_name
 
 /// Children that components find under an object they found by name or tag.

@@ -14,6 +14,7 @@
 #include "game/hud/GameUIController.h"
 #include "game/menu/LevelLoader.h"
 #include "game/ride/CrashLayers.h"
+#include "game/services/QualityFallback.h"
 #include "game/sound/BgMusicController.h"
 
 namespace game {
@@ -49,6 +50,8 @@ void BuildGameScene(engine::Scene&) {
     loader->SUZUKI_DR200SMotorbikePrefab = content::MotorbikeTemplate(motorbike::SUZUKIDR200S);
     loader->BMW1100SMotorbikePrefab = content::MotorbikeTemplate(motorbike::BMW1100R);
     loader->rearUpBtn_GO = hud.rearUpBtn;
+    engine::GameObject::Create(std::string(object_name::QualityFallback))
+        ->AddComponent<QualityFallback>();
 }
 
 }  // namespace game
