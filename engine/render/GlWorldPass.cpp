@@ -12,6 +12,7 @@
 #include "engine/render/GlTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RoadBendGlsl.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -28,8 +29,6 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec4 uUvTransform;
-uniform vec4 _QOffset;
-uniform float _Dist;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -37,13 +36,7 @@ out vec2 vUv;
 out float vDistance;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vec4 viewPos = uView * world;
-    // The road bends away from the rider: far vertices move by the offset times the
-    // square of their depth over the bend distance.
-    if (_Dist > 0.0) {
-        float k = viewPos.z / _Dist;
-        viewPos.xyz += _QOffset.xyz * (k * k);
-    }
+    vec4 viewPos = vec4(RoadBend((uView * world).xyz), 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
@@ -139,7 +132,8 @@ bool IsMaterialUniform(const char* name) {
 }  // namespace
 
 bool GlWorldPass::Init() {
-    if (!program_.Build("world", kVertex, kFragment)) return false;
+    const std::string vertex = std::string(kRoadBendGlsl) + kVertex;
+    if (!program_.Build("world", vertex.c_str(), kFragment)) return false;
     const GLuint id = program_.id();
     model_ = program_.Uniform("uModel");
     normalMatrix_ = program_.Uniform("uNormalMatrix");
