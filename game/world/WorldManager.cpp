@@ -10,6 +10,7 @@
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 #include "game/world/TrackObject.h"
+#include "game/world/TrackObstacle.h"
 
 namespace game {
 
@@ -108,6 +109,22 @@ int WorldManager::PickByWeight(const std::vector<float>& weights, int size, floa
     return size - 1;
 }
 
+int WorldManager::ActiveObstacleCount() const {
+    int count = 0;
+    for (const World& world : Worlds) {
+        for (const Tracks& tracks : world.tracks) {
+            for (const engine::GameObject* clone : tracks.pools) {
+                if (!clone->activeInHierarchy()) continue;
+                if (const auto* segment = clone->GetComponent<TrackObject>()) {
+                    for (const TrackObstacle* seeder : segment->TrackObstacles)
+                        count += seeder->ActivePlacedCount();
+                }
+            }
+        }
+    }
+    return count;
+}
+
 int WorldManager::ActiveSegmentCount() const {
     int count = 0;
     for (const World& world : Worlds) {
@@ -184,6 +201,9 @@ void WorldManager::Place(engine::GameObject& segment, const glm::vec3& position,
                          const glm::quat& rotation) {
     segment.transform().SetPositionAndRotation(position, rotation);
     segment.SetActive(true);
+    if (const auto* track = segment.GetComponent<TrackObject>()) {
+        for (TrackObstacle* seeder : track->TrackObstacles) seeder->seedobstacle();
+    }
 }
 
 engine::GameObject* WorldManager::MakeIdleClone(const Tracks& tracks) {

@@ -234,10 +234,11 @@ TEST_F(RoadTest, TraceShowsTheRunAndTheSegmentsOnTheRoad) {
     generator->receiveSignal({0, 0, -500}, kNoRotation, {});
     const nlohmann::json trace = engine::TraceRegistry::Snapshot(engine)["WorldManager"];
     engine::TraceRegistry::Clear();
-    EXPECT_EQ(
-        trace,
-        (nlohmann::json{
-            {"currentWorld", 0}, {"Trackcount", 1}, {"Tracklength", 4}, {"activeSegments", 1}}));
+    EXPECT_EQ(trace, (nlohmann::json{{"currentWorld", 0},
+                                     {"Trackcount", 1},
+                                     {"Tracklength", 4},
+                                     {"activeSegments", 1},
+                                     {"activeObstacles", 0}}));
 }
 
 }  // namespace
