@@ -48,7 +48,6 @@ void Flatten(engine::Transform& marker, transenum axis) {
 }  // namespace
 
 void TrackObstacle::Awake() {
-    typeOfGameMode = CurrentTrafficMode();
     if (!useCustomPoints && gam) {
         if (const auto* renderer = gam->GetComponent<engine::render::MeshRenderer>())
             mesh = renderer->mesh;
@@ -64,7 +63,12 @@ void TrackObstacle::Awake() {
 
 void TrackObstacle::Start() {
     transform().SetLocalScale(glm::vec3(1.0f));
+    ReadMode();
+}
+
+void TrackObstacle::ReadMode() {
     typeOfGameMode = CurrentTrafficMode();
+    modeRead_ = true;
 }
 
 void TrackObstacle::LateUpdate() {
@@ -72,6 +76,8 @@ void TrackObstacle::LateUpdate() {
 }
 
 void TrackObstacle::seedobstacle() {
+    // The first placement of a fresh segment comes before the seeder's first frame.
+    if (!modeRead_) ReadMode();
     if (!probabnotadded) FirstSeedingSetUp();
     if (useCustomPoints)
         WalkMarkerPoints();
@@ -253,7 +259,7 @@ int TrackObstacle::ActivePlacedCount() const {
     int count = 0;
     for (const engine::Transform* child : transform().children()) {
         const engine::GameObject& object = child->gameObject();
-        if (&object != temp && object.activeInHierarchy()) ++count;
+        if (&object != temp && &object != gam && object.activeInHierarchy()) ++count;
     }
     return count;
 }

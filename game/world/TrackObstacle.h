@@ -12,8 +12,8 @@
 // and the separation keeps the repeats apart. Marker points are walked in one call.
 //
 // In the two-way mode the lanes at positive x carry oncoming traffic, so obstacles there face
-// it; in every other mode everything faces the rider's way. The mode is read when the seeder
-// is made, so the first placement of a fresh segment already knows it.
+// it; in every other mode everything faces the rider's way. The mode is read before the first
+// seeding, which for a fresh segment comes before the seeder's first frame.
 //
 // The seeder never switches its objects off: they stay until something else does (the
 // obstacles switch themselves off behind the rider) or their segment leaves the road, which
@@ -80,7 +80,7 @@ class TrackObstacle : public engine::Component {
     /// separation keeps new ones away from them.
     std::vector<glm::vec3> previouspoint;
 
-    /// Makes the own clones (without shared pools) or finds the shared pools; reads the mode.
+    /// Makes the own clones (without shared pools) or finds the shared pools.
     void Awake() override;
     /// A seeder's own scale is always 1; reads the mode again.
     void Start() override;
@@ -102,6 +102,7 @@ class TrackObstacle : public engine::Component {
     int ActivePlacedCount() const;
 
   private:
+    void ReadMode();
     void FirstSeedingSetUp();
     void WalkGuideMesh();
     void WalkMarkerPoints();
@@ -109,6 +110,8 @@ class TrackObstacle : public engine::Component {
     void SeedAt(const glm::vec3& position, const engine::Transform* point, const glm::vec3& rot);
     bool NearAnEarlierPlacement(const glm::vec3& position, float sepdist) const;
     void MakeOwnClones();
+
+    bool modeRead_ = false;
 };
 
 }  // namespace game
