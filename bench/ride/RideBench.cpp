@@ -1,8 +1,8 @@
-// The ride headless, as soak runs ride it: the game scene with traffic, ridden by the
-// autopilot (restarting after a crash), after a minute of warm-up. Reports simulated seconds per
-// wall second (goal: 200× real time on one core), heap allocations per frame once running (goal:
-// none; ours through operator new and the heap blocks taken for Bullet, counted apart) and the
-// peak memory of the process (goal: under 100 MB).
+// The ride headless, as soak runs ride it, in each location: the game scene with traffic, ridden by
+// the autopilot (restarting after a crash), after a minute of warm-up. Reports simulated seconds
+// per wall second (goal: 200× real time on one core), heap allocations per frame once running
+// (goal: none; ours through operator new and the heap blocks taken for Bullet, counted apart) and
+// the peak memory of the process (goal: under 100 MB).
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +18,8 @@
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "game/autopilot/AutopilotDirector.h"
-#include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
+#include "game/scenes/GameScene.h"
 
 namespace {
 
@@ -33,13 +33,13 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_HeadlessRide(benchmark::State& state) {
+void BM_HeadlessRide(benchmark::State& state, const char* location) {
     for (auto _ : state) {
         auto store = engine::SettingsStore::OpenInMemory();
         engine::SettingsStore::SetCurrent(store.get());
         engine::Random::Seed(11);
         std::string error;
-        game::ApplyRideChoices("OneWayMode", "Highway", "SUZUKIDR200S", error);
+        game::ApplyRideChoices("OneWayMode", location, "SUZUKIDR200S", error);
 
         tiltride::CommandLine options;
         options.headless = true;
@@ -73,7 +73,19 @@ void BM_HeadlessRide(benchmark::State& state) {
         engine::SettingsStore::SetCurrent(nullptr);
     }
 }
-BENCHMARK(BM_HeadlessRide)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each location's road, so a richer road shows what it costs next to the highway's.
+BENCHMARK_CAPTURE(BM_HeadlessRide, Highway, "Highway")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessRide, Desert, "Desert")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessRide, City, "City")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -56,9 +56,12 @@ void TrackObstacle::Awake() {
     if (useother) {
         if (engine::GameObject* pools = engine::GameObject::FindWithTag(tag::PoolManager))
             poolManager = pools->GetComponent<PropPoolManager>();
-        return;
+    } else {
+        MakeOwnClones();
     }
-    MakeOwnClones();
+    // What the first seeding would set up, made now so that a seeding during the ride
+    // allocates nothing.
+    FirstSeedingSetUp();
 }
 
 void TrackObstacle::Start() {
@@ -79,6 +82,9 @@ void TrackObstacle::seedobstacle() {
     // The first placement of a fresh segment comes before the seeder's first frame.
     if (!modeRead_) ReadMode();
     if (!probabnotadded) FirstSeedingSetUp();
+    if (useother && !poolManager)
+        poolManager = &engine::GetRequiredComponent<PropPoolManager>(
+            *this, engine::FindRequiredWithTag(*this, tag::PoolManager));
     if (useCustomPoints)
         WalkMarkerPoints();
     else
@@ -90,9 +96,6 @@ void TrackObstacle::FirstSeedingSetUp() {
         verts = mesh->positions;
         indices.assign(mesh->indices.begin(), mesh->indices.end());
     }
-    if (useother)
-        poolManager = &engine::GetRequiredComponent<PropPoolManager>(
-            *this, engine::FindRequiredWithTag(*this, tag::PoolManager));
     probabs.clear();
     for (const Obstacles& kind : obstacles) probabs.push_back(kind.probability);
     temp = engine::GameObject::Create("temp", &transform());

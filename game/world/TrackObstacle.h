@@ -68,7 +68,7 @@ class TrackObstacle : public engine::Component {
     int currentMax = 0;     ///< bound of this call's walk
     bool Worktodo = false;  ///< a walk is in progress
 
-    // Set up by the first seeding.
+    // Set up when the seeder is made (the first seeding would otherwise).
 
     bool probabnotadded = false;         ///< the first seeding's set-up is done
     std::vector<glm::vec3> verts;        ///< the guide mesh's vertices
@@ -80,7 +80,8 @@ class TrackObstacle : public engine::Component {
     /// separation keeps new ones away from them.
     std::vector<glm::vec3> previouspoint;
 
-    /// Makes the own clones (without shared pools) or finds the shared pools.
+    /// Makes the own clones (without shared pools) or finds the shared pools, and sets up
+    /// what the seeding needs.
     void Awake() override;
     /// A seeder's own scale is always 1; reads the mode again.
     void Start() override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -123,6 +125,23 @@ int WorldManager::ActiveObstacleCount() const {
         }
     }
     return count;
+}
+
+float WorldManager::RoadAhead() const {
+    const engine::Transform& rider = player->transform();
+    float reach = 0.0f;
+    for (const World& world : Worlds) {
+        for (const Tracks& tracks : world.tracks) {
+            for (const engine::GameObject* clone : tracks.pools) {
+                const auto* segment = clone->GetComponent<TrackObject>();
+                if (!clone->activeInHierarchy() || !segment || !segment->NextTrackRefPoint)
+                    continue;
+                const glm::vec3 end = segment->NextTrackRefPoint->transform().position();
+                reach = std::max(reach, glm::dot(end - rider.position(), rider.forward()));
+            }
+        }
+    }
+    return reach;
 }
 
 int WorldManager::ActiveSegmentCount() const {

@@ -78,6 +78,8 @@ class WorldManager : public engine::Component {
     int ActiveSegmentCount() const;
     /// Obstacles the seeders of the segments on the road have placed and that are there now.
     int ActiveObstacleCount() const;
+    /// How far ahead of the rider, along its way, the segments on the road reach (units).
+    float RoadAhead() const;
 
   private:
     /// Logs the first world whose appearance window ends before it begins; the count of

@@ -14,7 +14,8 @@ void RegisterWorldTraceFields() {
         .Field("Trackcount", [](const WorldManager& w) { return w.Trackcount; })
         .Field("Tracklength", [](const WorldManager& w) { return w.Tracklength; })
         .Field("activeSegments", [](const WorldManager& w) { return w.ActiveSegmentCount(); })
-        .Field("activeObstacles", [](const WorldManager& w) { return w.ActiveObstacleCount(); });
+        .Field("activeObstacles", [](const WorldManager& w) { return w.ActiveObstacleCount(); })
+        .Field("roadAhead", [](const WorldManager& w) { return w.RoadAhead(); });
     engine::TraceRegistry::Register<CurveManager>("CurveManager")
         .Field("_QOffset",
                [](const CurveManager& c) {

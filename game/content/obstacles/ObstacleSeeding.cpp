@@ -18,7 +18,7 @@ namespace {
 
 /// Clones of each kind made when the ride starts: more than are ever on the road at once
 /// (from the rider's back to the far end of the segments ahead).
-constexpr float kPooledPerKind = 8.0f;
+constexpr float kPooledPerKind = 12.0f;
 /// The guide strip's width; only its rows' places along the road count.
 constexpr float kGuideWidth = 4.0f;
 /// The walk over a segment's strip is spread over this many frames.
