@@ -102,14 +102,17 @@ void TrackObstacle::FirstSeedingSetUp() {
     probabnotadded = true;
 }
 
+void TrackObstacle::BeginWalkUnlessUnderWay(int chunk) {
+    if (Worktodo) return;
+    currentMin = 0;
+    Worktodo = true;
+    AddValue = currentMax = chunk;
+    previouspoint.clear();
+}
+
 void TrackObstacle::WalkMarkerPoints() {
     const int count = static_cast<int>(points.size());
-    if (!Worktodo) {
-        currentMin = 0;
-        Worktodo = true;
-        AddValue = currentMax = count;
-        previouspoint.clear();
-    }
+    BeginWalkUnlessUnderWay(count);
     if (currentMax <= count) {
         for (int d = 0; d < currentMax; ++d) {
             const engine::Transform* point = points[static_cast<size_t>(currentMin + d)];
@@ -122,13 +125,8 @@ void TrackObstacle::WalkMarkerPoints() {
 
 void TrackObstacle::WalkGuideMesh() {
     const int length = static_cast<int>(indices.size());
-    if (!Worktodo) {
-        currentMin = 0;
-        Worktodo = true;
-        // A chunk of at least one index, so that a walk always comes to its end.
-        AddValue = currentMax = std::max(1, length / std::max(1, FramesMod));
-        previouspoint.clear();
-    }
+    // A chunk of at least one index, so that a walk always comes to its end.
+    BeginWalkUnlessUnderWay(std::max(1, length / std::max(1, FramesMod)));
     if (currentMax > length) {
         Worktodo = false;
         return;

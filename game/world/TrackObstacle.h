@@ -105,6 +105,8 @@ class TrackObstacle : public engine::Component {
   private:
     void ReadMode();
     void FirstSeedingSetUp();
+    /// A new walk, its first chunk that long, forgetting the last placement's positions.
+    void BeginWalkUnlessUnderWay(int chunk);
     void WalkGuideMesh();
     void WalkMarkerPoints();
     /// One candidate point: kind, marker, steps, lane, separation, chance, placement.

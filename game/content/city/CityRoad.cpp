@@ -6,6 +6,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
+#include "game/content/art/ModelObject.h"
 #include "game/content/art/Palette.h"
 #include "game/content/city/CityScenery.h"
 #include "game/content/roads/LocationSegment.h"
@@ -44,25 +45,18 @@ RoadStyle CityStyle() {
     return style;
 }
 
-std::shared_ptr<Material> Glowing(const char* name, glm::vec4 color, glm::vec4 emission,
-                                  bool transparent = false) {
-    auto material = std::make_shared<Material>(name, color);
-    material->SetColor("_EmissionColor", emission);
-    material->transparent = transparent;
-    return material;
-}
-
 /// The materials the city's lights share, made once.
 struct CityLights {
     std::shared_ptr<Material> window =
-        Glowing("CityWindow", {0.4f, 0.35f, 0.25f, 1.0f}, {0.85f, 0.68f, 0.38f, 1.0f});
-    std::shared_ptr<Material> lamp = Glowing("CityLamp", {1, 1, 1, 1}, {1.0f, 0.88f, 0.62f, 1.0f});
+        GlowingMaterial("CityWindow", {0.4f, 0.35f, 0.25f, 1.0f}, {0.85f, 0.68f, 0.38f, 1.0f});
+    std::shared_ptr<Material> lamp =
+        GlowingMaterial("CityLamp", {1, 1, 1, 1}, {1.0f, 0.88f, 0.62f, 1.0f});
     std::shared_ptr<Material> glow =
-        Glowing("CityGlowOnRoad", {1, 1, 1, 1}, {0.55f, 0.42f, 0.30f, 1.0f}, true);
+        GlowingMaterial("CityGlowOnRoad", {1, 1, 1, 1}, {0.55f, 0.42f, 0.30f, 1.0f}, true);
     std::array<std::shared_ptr<Material>, 3> neon{
-        Glowing("NeonPink", {1, 1, 1, 1}, {1.0f, 0.20f, 0.60f, 1.0f}),
-        Glowing("NeonCyan", {1, 1, 1, 1}, {0.15f, 0.85f, 1.0f, 1.0f}),
-        Glowing("NeonGreen", {1, 1, 1, 1}, {0.40f, 1.0f, 0.30f, 1.0f})};
+        GlowingMaterial("NeonPink", {1, 1, 1, 1}, {1.0f, 0.20f, 0.60f, 1.0f}),
+        GlowingMaterial("NeonCyan", {1, 1, 1, 1}, {0.15f, 0.85f, 1.0f, 1.0f}),
+        GlowingMaterial("NeonGreen", {1, 1, 1, 1}, {0.40f, 1.0f, 0.30f, 1.0f})};
 
     static const CityLights& Shared() {
         static const CityLights lights;

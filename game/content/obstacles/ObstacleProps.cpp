@@ -141,11 +141,7 @@ PropArt ArtOf(ObstacleKind kind) {
 }
 
 std::shared_ptr<engine::render::Material> HazardGlow() {
-    static const auto glow = [] {
-        auto material = std::make_shared<engine::render::Material>("HazardLamp");
-        material->SetColor("_EmissionColor", kHazardAmber);
-        return material;
-    }();
+    static const auto glow = GlowingMaterial("HazardLamp", glm::vec4(1.0f), kHazardAmber);
     return glow;
 }
 
