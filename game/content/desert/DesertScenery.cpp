@@ -28,8 +28,9 @@ void AddDune(MeshParts& parts, glm::vec3 base, float radius, float height) {
     parts.Add(Frustum(radius, radius * 0.35f, height, 7, colour::Sand),
               base + glm::vec3(0.0f, height * 0.5f, 0.0f), glm::vec3(0.0f, 20.0f, 0.0f),
               {1.0f, 1.0f, 1.7f});
+    // A softer crest sunk into the dune's top, no wider than the dune is there.
     parts.Add(Frustum(radius * 0.45f, radius * 0.1f, height * 0.45f, 6, colour::SandLight),
-              base + glm::vec3(radius * 0.15f, height * 1.2f, 0.0f), glm::vec3(0.0f, 50.0f, 0.0f),
+              base + glm::vec3(radius * 0.1f, height * 0.85f, 0.0f), glm::vec3(0.0f, 50.0f, 0.0f),
               {1.0f, 1.0f, 1.4f});
 }
 
