@@ -72,6 +72,8 @@ inline constexpr std::string_view Road = "Road";                ///< the road's 
 inline constexpr std::string_view GameManager = "GameManager";  ///< the road world generator
 inline constexpr std::string_view PoolManager = "PoolManager";  ///< the shared prop pools
 inline constexpr std::string_view MainCamera = "MainCamera";
+/// A roadside prop shown only above the lowest graphics setting (Randomizator).
+inline constexpr std::string_view HighEndVideoSettingsElmnt = "HighEndVideoSettingsElmnt";
 }  // namespace tag
 
 /// The modes in index order: the position of a name is its mode index.

@@ -6,6 +6,8 @@
 #include "game/content/art/Tuning.h"
 #include "game/content/bikes/MotorbikeTemplate.h"
 #include "game/content/cars/TrafficRig.h"
+#include "game/content/city/CityRoad.h"
+#include "game/content/desert/DesertRoad.h"
 #include "game/content/highway/HighwayLook.h"
 #include "game/content/highway/HighwayStartRoad.h"
 #include "game/content/highway/HighwayWorldManager.h"
@@ -38,11 +40,10 @@ void BuildGameScene(engine::Scene&) {
     auto* loader = engine::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     loader->roadStraightHighway_Start = content::HighwayStartRoad(highway);
     loader->worldManagerHighway = content::HighwayWorldManager(highway);
-    // The desert and the city ride on the highway's road.
-    loader->roadStraightDesert_Start = loader->roadStraightHighway_Start;
-    loader->roadStraightCity_Start = loader->roadStraightHighway_Start;
-    loader->worldManagerDesert = loader->worldManagerHighway;
-    loader->worldManagerCity = loader->worldManagerHighway;
+    loader->roadStraightDesert_Start = content::DesertStartRoad(highway);
+    loader->roadStraightCity_Start = content::CityStartRoad(highway);
+    loader->worldManagerDesert = content::DesertWorldManager(highway);
+    loader->worldManagerCity = content::CityWorldManager(highway);
     loader->dirLight_T = &sun->transform();
     loader->yamahaYzf750rMotorbikePrefab = content::MotorbikeTemplate(motorbike::YamahaYZF750R);
     loader->harleyDavidsonNRMotorbikePrefab =

@@ -72,6 +72,32 @@ TEST_F(TiltrideCli, ReportAndTraceDescribeTheRun) {
     EXPECT_EQ(lines, 12);
 }
 
+TEST_F(TiltrideCli, EachLocationIsNamedInTheReportAndItsRoadInTheTrace) {
+    for (const char* location : {"Highway", "Desert", "City"}) {
+        SCOPED_TRACE(location);
+        const Outcome outcome = RunTiltride("--headless --data-dir " + Path(location) +
+                                            " --seconds 8 --seed 2 --location " + location +
+                                            " --report " + Path("report.json") + " --trace " +
+                                            Path("trace.jsonl") + " --trace-every 60");
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+        const nlohmann::json report = nlohmann::json::parse(Read(Path("report.json")));
+        EXPECT_EQ(report["location"], location);
+        EXPECT_EQ(report["log"], nlohmann::json::array());
+        std::ifstream trace(Path("trace.jsonl"));
+        std::string line;
+        int mostObstacles = 0;
+        while (std::getline(trace, line)) {
+            const nlohmann::json frame = nlohmann::json::parse(line);
+            EXPECT_EQ(frame["CurveManager"]["_QOffset"].size(), 4u);
+            EXPECT_GT(frame["CurveManager"]["_Dist"].get<float>(), 0.0f);
+            EXPECT_GT(frame["WorldManager"]["roadAhead"].get<float>(), 520.0f);
+            mostObstacles =
+                std::max(mostObstacles, frame["WorldManager"]["activeObstacles"].get<int>());
+        }
+        EXPECT_GT(mostObstacles, 0);
+    }
+}
+
 TEST_F(TiltrideCli, EachRunStartsAFreshRideNotTheLastCrashedOne) {
     // Throttle, then hard left into the wall: the ride ends there and leaves its totals in
     // the store, as the game-over screen expects them.
