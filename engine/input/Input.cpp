@@ -25,6 +25,10 @@ bool Input::GetKeyUp(std::string_view name) {
     return State().GetKeyUp(KeyFromName(name));
 }
 
+bool Input::anyKeyDown() {
+    return State().anyKeyDown();
+}
+
 int Input::touchCount() {
     return static_cast<int>(State().touches().size());
 }
@@ -59,8 +63,7 @@ glm::vec3 Input::acceleration() {
 }
 
 void Input::HandleEvent(const SDL_Event& event) {
-    if (PlatformInput* input = PlatformInput::Current())
-        input->HandleEvent(event);
+    if (PlatformInput* input = PlatformInput::Current()) input->HandleEvent(event);
 }
 
 }  // namespace engine

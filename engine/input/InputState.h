@@ -42,6 +42,8 @@ class InputState {
     bool GetKey(SDL_Keycode key) const { return held_.contains(key); }
     bool GetKeyDown(SDL_Keycode key) const { return pressed_.contains(key); }
     bool GetKeyUp(SDL_Keycode key) const { return released_.contains(key); }
+    /// Some key (a gamepad button included) was pressed this frame.
+    bool anyKeyDown() const { return pressed_.begin() != pressed_.end(); }
 
     bool GetMouseButton(int button) const { return ButtonFlag(buttonsHeld_, button); }
     bool GetMouseButtonDown(int button) const { return ButtonFlag(buttonsPressed_, button); }
