@@ -14,7 +14,7 @@ void RegisterPromoScene() {
 }
 
 void BuildPromoScene(engine::Scene&) {
-    const content::Showcase showcase = content::BuildShowcase();
+    const content::Showcase showcase = content::BuildShowcase(content::ShowcaseFraming::Centred);
     std::array<engine::GameObject*, 4> bikes{};
     for (size_t i = 0; i < bikes.size(); ++i) {
         bikes[i] =

@@ -58,7 +58,7 @@ engine::GameObject* AddNotEnoughMoney(engine::Transform& page) {
     engine::Transform& t = banner->transform();
     AddLabel("Title", t, Anchor::Center, {0.0f, -16.0f}, 32.0f, "NOT ENOUGH MONEY",
              menu_colors::Text, true);
-    AddLabel("Hint", t, Anchor::Center, {0.0f, 22.0f}, 20.0f,
+    AddLabel("Hint", t, Anchor::Center, {0.0f, 22.0f}, 19.0f,
              "Earn more on the road, then come back.", menu_colors::Text, false);
     engine::GameObject& object = banner->gameObject();
     auto* fade = object.AddComponent<MessageFade>();
@@ -147,7 +147,7 @@ engine::GameObject* AddBuyButton(const MenuBuild& menu, engine::Transform& card,
 void AddBuyCard(const MenuBuild& menu, engine::Transform& page) {
     MainMenuUIController& controller = *menu.controller;
     engine::GameObject* card =
-        AddCard("BuyCard", page, Anchor::BottomRight, {-40.0f, -110.0f}, kBuyCardSize);
+        AddCard("BuyCard", page, Anchor::BottomRight, {-40.0f, -22.0f}, kBuyCardSize);
     engine::Transform& t = card->transform();
     AddLabel("MoneyName", t, Anchor::Top, {0.0f, 22.0f}, 20.0f, "YOUR MONEY", menu_colors::Quiet,
              true);

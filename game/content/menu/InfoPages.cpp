@@ -33,7 +33,7 @@ using Btn = MainMenuBtnsScript;
 namespace names = menu_names;
 
 constexpr glm::vec2 kCardSize{880.0f, 470.0f};
-constexpr glm::vec2 kLinkButton{190.0f, 60.0f};
+constexpr glm::vec2 kLinkButton{180.0f, 60.0f};
 constexpr int kVisiblePolicyLines = 14;
 constexpr float kPolicyFont = 22.0f;
 /// The scroll bar's dressing puts the thumb's centre half this width in from the bar's left
@@ -112,11 +112,11 @@ void BuildInfoPage(const MenuBuild& menu) {
         if (link.address.empty()) continue;
         AddMenuButton(menu, link.name, c, Anchor::BottomLeft, {x, -30.0f}, kLinkButton,
                       link.caption, link.open, {.fontSize = 22.0f});
-        x += kLinkButton.x + 16.0f;
+        x += kLinkButton.x + 14.0f;
     }
-    AddMenuButton(menu, names::InfoPrivacy, c, Anchor::BottomRight, {-40.0f, -30.0f},
-                  {250.0f, kLinkButton.y}, "PRIVACY", &Btn::ShowPrivacyPolicyPageMenu,
-                  {.icon = kMenuPrivacyIcon, .fontSize = 22.0f});
+    AddMenuButton(menu, names::InfoPrivacy, t, Anchor::BottomRight, {-40.0f, -22.0f},
+                  {280.0f, 76.0f}, "PRIVACY", &Btn::ShowPrivacyPolicyPageMenu,
+                  {.icon = kMenuPrivacyIcon, .fontSize = 26.0f});
     engine::ui::Button* back = AddBackButton(menu, t, names::InfoBack);
     page->GetComponent<engine::ui::FocusScope>()->firstSelected = &back->gameObject();
 }

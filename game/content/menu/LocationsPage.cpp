@@ -1,9 +1,12 @@
 // The locations page: the four modes across the top, the three locations under them (the
 // desert and the city with their locks and unlock buttons), and back, the challenge list
 // and start along the bottom. A chosen mode or location wears an orange frame and a tick.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonScale.h"
 #include "engine/ui/FocusScope.h"
@@ -37,6 +40,8 @@ constexpr glm::vec2 kLocationButton{240.0f, 240.0f};
 constexpr float kLocationPitch = 270.0f;
 constexpr float kLocationRowY = 40.0f;
 constexpr glm::vec2 kBottomButton{260.0f, 76.0f};
+/// The challenge list's two columns and their margins, virtual pixels.
+constexpr float kChallengeListWidth = 1280.0f;
 
 /// The chosen one's mark over a button: an orange frame and a tick in its top right corner.
 engine::GameObject* AddChoiceMark(engine::Transform& button, glm::vec2 size) {
@@ -97,12 +102,21 @@ engine::GameObject* BindLocation(const MenuBuild& menu, engine::GameObject& obje
     return AddChoiceMark(object.transform(), kLocationButton);
 }
 
+/// The list over the whole screen: its two columns want a 16:9 screen's width, so on a
+/// narrower one it shrinks to fit, over a dimmed screen.
 void AddChallengeList(const MenuBuild& menu, engine::Transform& page) {
-    ChallengesController* list = BuildChallengeListPage(page);
-    engine::GameObject& panel = list->gameObject();
+    auto* dim = AddSprite("ChallengesList", page, Anchor::Stretch, {0.0f, 0.0f}, {0.0f, 0.0f}, "",
+                          menu_colors::Backdrop);
+    engine::GameObject& panel = dim->gameObject();
+    ChallengesController* list = BuildChallengeListPage(dim->transform());
+    auto* listPage = list->GetComponent<engine::ui::Widget>();
+    const float height = static_cast<float>(std::max(engine::render::Screen::height(), 1));
+    const float virtualWidth = engine::render::Canvas::kVirtualHeight *
+                               static_cast<float>(engine::render::Screen::width()) / height;
+    listPage->scale = std::min(1.0f, virtualWidth / kChallengeListWidth);
     engine::ui::Button* close = AddMenuButton(
-        menu, names::ChallengesClose, panel.transform(), Anchor::BottomRight, {-40.0f, -22.0f},
-        {220.0f, 70.0f}, "CLOSE", &Btn::CloseChallengesBtn, {.fontSize = 26.0f});
+        menu, names::ChallengesClose, list->transform(), Anchor::TopLeft, {24.0f, 22.0f},
+        {200.0f, 64.0f}, "CLOSE", &Btn::CloseChallengesBtn, {.fontSize = 24.0f});
     panel.AddComponent<engine::ui::FocusScope>()->firstSelected = &close->gameObject();
     panel.SetActive(false);
     menu.controller->challengesPanel_GO = &panel;

@@ -156,13 +156,13 @@ float FieldOfViewFor(float aspect) {
     return glm::degrees(2.0f * std::atan(halfWidth / aspect));
 }
 
-engine::Transform& AddCamera() {
+engine::Transform& AddCamera(ShowcaseFraming framing) {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->tag = tag::MainCamera;
     engine::Transform& t = camera->transform();
     t.SetPosition(kCameraStart);
     t.LookAt(kLookAt);
-    t.LookAt(kLookAt - t.right() * kAimLeft);
+    if (framing == ShowcaseFraming::BesideTheMenu) t.LookAt(kLookAt - t.right() * kAimLeft);
     auto* view = camera->AddComponent<engine::render::Camera>();
     view->fieldOfView = FieldOfViewFor(ScreenAspect());
     view->nearClipPlane = 0.2f;
@@ -173,14 +173,14 @@ engine::Transform& AddCamera() {
 
 }  // namespace
 
-Showcase BuildShowcase() {
+Showcase BuildShowcase(ShowcaseFraming framing) {
     ApplyShowroomLook();
     AddLights();
     Showcase showcase;
     showcase.floor = &AddFloor();
     AddWalls();
     showcase.stand = &AddStand();
-    showcase.camera = &AddCamera();
+    showcase.camera = &AddCamera(framing);
     return showcase;
 }
 

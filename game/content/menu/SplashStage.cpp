@@ -122,7 +122,7 @@ engine::GameObject* AddPassingBike() {
     engine::GameObject* bike = engine::GameObject::Create("PassingBike");
     bike->transform().SetPosition({kRideFrom, 0.0f, kLane});
     // The model's +z is its front: turned to ride towards +x, left to right on screen.
-    engine::GameObject* model = AddPivot("Model", bike->transform(), {}, {0.0f, -90.0f, 0.0f});
+    engine::GameObject* model = AddPivot("Model", bike->transform(), {}, {0.0f, 90.0f, 0.0f});
     engine::Transform& m = model->transform();
     AddModel("Body", m, BodyMesh(look));
     AddModel("Rider", m, RiderBodyMesh(look));
