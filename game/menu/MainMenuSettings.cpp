@@ -60,28 +60,30 @@ void MainMenuUIController::CheckGameSettings() {
     SetActive(settingsMenuPanel, false);
 }
 
-void MainMenuUIController::SetLowVideoCheckbox() {
-    Tick(lowVideoSettingsCheckbox, true);
-    Tick(mediumVideoSettingsCheckbox, false);
-    Tick(highVideoSettingsCheckbox, false);
+void MainMenuUIController::TickQuality(engine::ui::Toggle* chosen) {
+    for (engine::ui::Toggle* option :
+         {lowVideoSettingsCheckbox, mediumVideoSettingsCheckbox, highVideoSettingsCheckbox})
+        Tick(option, option == chosen);
+}
+
+void MainMenuUIController::SwitchOffLensFlare() {
     SetActive(showSunLensFlareGO, false);
     Tick(showSunLensFlareCheckbox, false);
     keys::ShowSunLensFlare.Set(0);
+}
+
+void MainMenuUIController::SetLowVideoCheckbox() {
+    TickQuality(lowVideoSettingsCheckbox);
+    SwitchOffLensFlare();
 }
 
 void MainMenuUIController::SetMediumVideoCheckbox() {
-    Tick(lowVideoSettingsCheckbox, false);
-    Tick(mediumVideoSettingsCheckbox, true);
-    Tick(highVideoSettingsCheckbox, false);
-    SetActive(showSunLensFlareGO, false);
-    Tick(showSunLensFlareCheckbox, false);
-    keys::ShowSunLensFlare.Set(0);
+    TickQuality(mediumVideoSettingsCheckbox);
+    SwitchOffLensFlare();
 }
 
 void MainMenuUIController::SetHighVideoCheckbox() {
-    Tick(lowVideoSettingsCheckbox, false);
-    Tick(mediumVideoSettingsCheckbox, false);
-    Tick(highVideoSettingsCheckbox, true);
+    TickQuality(highVideoSettingsCheckbox);
     SetActive(showSunLensFlareGO, true);
     CheckLensFlareSettings();
 }

@@ -163,24 +163,25 @@ void MainMenuUIController::ShowLocationMark(engine::GameObject* chosen) {
         SetActive(mark, mark == chosen);
 }
 
+void MainMenuUIController::ChooseMode(std::string_view mode, engine::GameObject* mark) {
+    keys::CurGamenMode.Set(std::string(mode));
+    ShowModeMark(mark);
+}
+
 void MainMenuUIController::ChooseOneWayMode() {
-    keys::CurGamenMode.Set(std::string(mode::OneWayMode));
-    ShowModeMark(oneWayModeChooseSprite);
+    ChooseMode(mode::OneWayMode, oneWayModeChooseSprite);
 }
 
 void MainMenuUIController::ChooseTwoWayMode() {
-    keys::CurGamenMode.Set(std::string(mode::TwoWayMode));
-    ShowModeMark(twoWayModeChooseSprite);
+    ChooseMode(mode::TwoWayMode, twoWayModeChooseSprite);
 }
 
 void MainMenuUIController::ChoosePolicePursuitMode() {
-    keys::CurGamenMode.Set(std::string(mode::PolicePursuitMode));
-    ShowModeMark(policePursuitModeChooseSprite);
+    ChooseMode(mode::PolicePursuitMode, policePursuitModeChooseSprite);
 }
 
 void MainMenuUIController::ChooseTimeTrialMode() {
-    keys::CurGamenMode.Set(std::string(mode::TimeTrialMode));
-    ShowModeMark(timeTrialModeChooseSprite);
+    ChooseMode(mode::TimeTrialMode, timeTrialModeChooseSprite);
 }
 
 void MainMenuUIController::ChooseLocation(std::string_view location, engine::GameObject* mark) {

@@ -198,9 +198,14 @@ class MainMenuUIController : public engine::Component, public LocationsMenuState
     /// Shows panel with its flag alone set, and hides the main page.
     void ShowPage(engine::GameObject* panel, bool MainMenuUIController::*flag);
     void ClearPageFlags();
+    void ChooseMode(std::string_view mode, engine::GameObject* mark);
     void ShowModeMark(engine::GameObject* chosen);
     void ShowLocationMark(engine::GameObject* chosen);
     void ChooseLocation(std::string_view location, engine::GameObject* mark);
+    /// Ticks one graphics option and unticks the other two.
+    void TickQuality(engine::ui::Toggle* chosen);
+    /// Below high quality: no sun flare, its row hidden.
+    void SwitchOffLensFlare();
     /// Puts the motorbike's model on the stand and its name, price and statistics on show.
     void Display(const GarageBike& bike);
     void ShowMoney();
