@@ -90,10 +90,6 @@ void AddPreloader(MainMenuUIController& controller, engine::Transform& root) {
 }  // namespace
 
 MainMenuUIController* BuildMainMenu(engine::Transform& stand) {
-    engine::ui::SpriteAtlas& atlas = engine::ui::SpriteAtlas::Current();
-    AddMenuSprites(atlas);
-    AddHudSprites(atlas);
-
     engine::GameObject* root =
         engine::GameObject::Create(std::string(object_name::MainMenuController));
     auto* clicks = root->AddComponent<engine::AudioSource>();
@@ -120,6 +116,11 @@ MainMenuUIController* BuildMainMenu(engine::Transform& stand) {
     BuildRateUsPanel(menu);
     AddPreloader(*controller, ui->transform());
     CrackWithTheIntro(*cracks, controller->mainMenuPanel->transform());
+    // The widgets name their sprites and find them when drawn: the menu's own go in last, so
+    // the builds the progression's panels make on the way stay small.
+    engine::ui::SpriteAtlas& atlas = engine::ui::SpriteAtlas::Current();
+    AddMenuSprites(atlas);
+    AddHudSprites(atlas);
     atlas.Build();
     return controller;
 }
