@@ -55,11 +55,11 @@ int main(int argc, char** argv) {
 
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
-    tiltride::RunLoop loop(engine, options);
-    if (const int code = loop.Prepare(error); code != 0) return Fail(error, code);
     tiltride::RegisterScenes();
     if (!engine.IsSceneRegistered(startScene))
         return Fail("unknown scene \"" + startScene + "\"; one of: " + tiltride::SceneList(), 2);
+    tiltride::RunLoop loop(engine, options);
+    if (const int code = loop.Prepare(error); code != 0) return Fail(error, code);
     tiltride::RegisterTraceFields();
     if (options.autopilot) game::EnableAutopilot({.restartAfterCrash = options.autopilotRestart});
     engine::SetPersistentDataPath(folder);
