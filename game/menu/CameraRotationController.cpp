@@ -41,7 +41,7 @@ float CameraRotationController::ReadSwipe(bool onShowcasePage) {
 
 void CameraRotationController::Update() {
     const bool onShowcasePage =
-        mainMenuUIController->isMainMenuActive || mainMenuUIController->isGaragePageActive;
+        mainMenuUIController->IsMainMenuActive() || mainMenuUIController->IsGaragePageActive();
     const float boost = ReadSwipe(onShowcasePage);
     const float dt = engine::Time::deltaTime();
     if (isPlayerRotateCam) {

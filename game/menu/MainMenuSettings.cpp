@@ -116,9 +116,4 @@ void MainMenuUIController::ChangeMainMenuSoundVolume(float val) {
     if (auto* own = GetComponent<engine::AudioSource>()) own->volume = val;
 }
 
-void MainMenuUIController::SetSoundVolume(float val) {
-    if (mainMenuAudioSource) mainMenuAudioSource->volume = val;
-    keys::SoundVolSettings.Set(val);
-}
-
 }  // namespace game

@@ -184,7 +184,6 @@ class MainMenuUIController : public engine::Component, public LocationsMenuState
     void CheckGameSettings();
     /// The controller's own sound (the buttons' clicks) at val.
     void ChangeMainMenuSoundVolume(float val);
-    void SetSoundVolume(float val);
 
     void ShowPreloaderPanel();
     void ShowRateUsPanel();
