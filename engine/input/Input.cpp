@@ -25,6 +25,10 @@ bool Input::GetKeyUp(std::string_view name) {
     return State().GetKeyUp(KeyFromName(name));
 }
 
+bool Input::anyKeyDown() {
+    return State().anyKeyDown();
+}
+
 int Input::touchCount() {
     return static_cast<int>(State().touches().size());
 }

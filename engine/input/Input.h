@@ -22,6 +22,8 @@ class Input {
     static bool GetKeyDown(std::string_view name);
     /// Released this frame.
     static bool GetKeyUp(std::string_view name);
+    /// Some key or gamepad button was pressed this frame (a splash skipped by any key).
+    static bool anyKeyDown();
 
     /// Fingers on the screen, the left mouse button's included (finger id -1).
     static int touchCount();

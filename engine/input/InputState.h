@@ -45,6 +45,8 @@ class InputState {
     bool GetKeyUp(SDL_Keycode key) const { return released_.contains(key); }
     /// The keys pressed this frame, in the order they came (a "press a key" capture).
     std::span<const SDL_Keycode> keysPressed() const { return pressed_.keys(); }
+    /// Some key (a gamepad button included) was pressed this frame.
+    bool anyKeyDown() const { return pressed_.begin() != pressed_.end(); }
 
     bool GetMouseButton(int button) const { return ButtonFlag(buttonsHeld_, button); }
     bool GetMouseButtonDown(int button) const { return ButtonFlag(buttonsPressed_, button); }

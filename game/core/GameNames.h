@@ -32,6 +32,12 @@ inline constexpr std::string_view HarleyDavidsonNR = "HarleyDavidsonNR";
 namespace scene_name {
 inline constexpr std::string_view Game = "Game";
 inline constexpr std::string_view MainMenu = "MainMenu";
+/// The start-up chain: the first scene makes the services and loads the splash, the splash
+/// (the passing motorbike) loads the main menu.
+inline constexpr std::string_view StartUp = "StartUp";
+inline constexpr std::string_view Splash = "Splash";
+/// The four motorbikes in turn on the showcase stand, for trailers and screenshots.
+inline constexpr std::string_view Promo = "Promo";
 }  // namespace scene_name
 
 /// Scene objects that components find by name.
@@ -46,6 +52,12 @@ inline constexpr std::string_view MainMenuController = "MainMenuController";
 inline constexpr std::string_view BgMusic = "BgMusic";  ///< the ride's music
 /// Drops the graphics quality when the ride's first seconds run slow.
 inline constexpr std::string_view QualityFallback = "QualityFallback";
+/// The save file's keeper, made once by the start-up chain and kept through every scene.
+inline constexpr std::string_view SaveFileKeeper = "CheckForSavedPlayerData";
+/// The main menu's music player, whose volume the music slider sets.
+inline constexpr std::string_view MenuMusic = "AudioSource";
+/// The ad controller, when the game has one; the menu hides its banner and quits through it.
+inline constexpr std::string_view AdMobController = "_AdMobController";
 }  // namespace object_name
 
 /// Children that components find under an object they found by name or tag.
