@@ -23,8 +23,10 @@ inline const StringKey MotorbikeName{
 inline const IntKey GraphicsSettings{
     "GraphicsSettings"};  ///< 0 low, 1 medium, 2 high; menu writes 1
 inline const IntKey ShowSunLensFlare{
-    "ShowSunLensFlare"};                               ///< 1 shows the sun flare (quality 2 only)
-inline const FloatKey MusicSettings{"MusicSettings"};  ///< music volume 0..1; menu writes 1
+    "ShowSunLensFlare"};  ///< 1 shows the sun flare (quality 2 only)
+/// The world's render scale in percent, 50 to 100; 0 or missing: the frame rate chooses it.
+inline const IntKey RenderScale{"RenderScale"};
+inline const FloatKey MusicSettings{"MusicSettings"};        ///< music volume 0..1; menu writes 1
 inline const FloatKey SoundVolSettings{"SoundVolSettings"};  ///< effects volume 0..1; menu writes 1
 inline const IntKey ControlType{"ControlType"};              ///< written 0; steering is always tilt
 inline const FloatKey HandlingRatio{"HandlingRatio"};        ///< never written; no ride uses it

@@ -9,6 +9,7 @@
 #include "engine/render/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
+#include "game/controls/ControlsPage.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 #include "game/progress/LocationUnlocks.h"
@@ -73,6 +74,7 @@ void MainMenuUIController::HideSubPages() {
 void MainMenuUIController::GoBack() {
     // The ride is loading: there is nothing to go back to.
     if (IsShowing(preloaderPanel)) return;
+    if (controlsPage && controlsPage->HoldsTheKeys()) return;
     if (IsShowing(rateUsPanel_GO)) {
         HideRateUsPanel();
     } else if (IsShowing(challengesPanel_GO)) {

@@ -35,6 +35,10 @@ class Toggle;
 class TweenTrigger;
 }  // namespace engine::ui
 
+namespace game::controls {
+class ControlsPage;
+}
+
 namespace game {
 
 class MainMenuUIController : public engine::Component, public LocationsMenuState {
@@ -108,6 +112,8 @@ class MainMenuUIController : public engine::Component, public LocationsMenuState
     /// simply ends when the player quits.
     engine::GameObject* adMobController = nullptr;
     engine::GameObject* rateUsPanel_GO = nullptr;  ///< the rate prompt
+    /// The Controls page over the settings; it answers its own Escape.
+    controls::ControlsPage* controlsPage = nullptr;
     /// The challenge list over the locations page; Escape closes it.
     engine::GameObject* challengesPanel_GO = nullptr;
 
