@@ -230,7 +230,7 @@ void GameOverMenu::GetStartCollectionsVal() {
 }
 
 void GameOverMenu::ShowChallengesPopup() {
-    checkNewChallenges->CheckChallenges();
+    checkNewChallenges->CheckChallenges(distance);
 }
 
 void GameOverMenu::ReloadScene() {
