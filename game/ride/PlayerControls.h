@@ -7,8 +7,9 @@
 // their per-frame work only while CurrentGameState is Playing.
 //
 // The motorbike templates face world -z: the rider travels along -z and its right-hand
-// side is world -x. Speeds are world units per second, angles degrees. Throttle, brake and
-// steering act once per rendered frame, not per second: the game runs at 60 frames.
+// side is world -x. Speeds are world units per second, angles degrees. Throttle and brake act
+// in ticks of a 60th of a second, as many as a frame's time holds, so any frame rate rides the
+// same; the steering acts once per rendered frame: the game runs at 60 frames.
 
 #include <cstdint>
 #include <memory>
@@ -75,9 +76,9 @@ class PlayerControls : public engine::Component {
     float maxWheelSpin = 8.0f;  ///< lean limit: |curSpin| stays within it
     float Deathdist = 0.5f;     ///< front crash ray's reach ahead of the rider, units
 
-    // Speed, throttle and brake, each frame while Playing. Throttle and brake act once per
-    // frame, not per second (the game runs at 60 frames): 3 to 5 throttle steps or 4 to 6
-    // brake steps a frame, fewer as the target nears the cap.
+    // Speed, throttle and brake, each frame while Playing. Throttle and brake act per tick of a
+    // 60th of a second: 3 to 5 throttle steps or 4 to 6 brake steps a tick, fewer throttle
+    // steps as the target nears the cap.
 
     float speed = 0.0f;  ///< forward speed, units/s; eases towards TargetSpeed at 5/s
     /// Speed the bike heads for, units/s; never below minSpeed once riding.
