@@ -19,9 +19,9 @@
 #include "game/autopilot/AutopilotDirector.h"
 #include "game/autopilot/AutopilotLog.h"
 #include "game/core/SettingsKeys.h"
-#include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
 #include "game/progress/CheckForSavedPlayerData.h"
+#include "game/scenes/GameScene.h"
 
 namespace {
 
@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
         return Fail(e.what());
     }
     engine::SettingsStore::SetCurrent(store.get());
+    // A ride started straight from here gets the first start's money and volumes, as one
+    // started from the main menu does: a fresh data folder would otherwise ride in silence.
+    game::keys::WriteMissingFirstRunValues();
     if (!game::ApplyRideChoices(options.mode, options.location, options.bike, error))
         return Fail(error, 2);
     // The program starts a fresh ride, as the menu's start button would: a crashed ride's

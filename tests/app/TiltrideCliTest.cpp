@@ -120,6 +120,16 @@ TEST_F(TiltrideCli, ReportAndTraceDescribeTheRun) {
     EXPECT_EQ(lines, 12);
 }
 
+TEST_F(TiltrideCli, ARideFromAFreshDataFolderHasTheFirstStartsVolumesAndMoney) {
+    const Outcome outcome = RunTiltride(Headless() + " --frames 2 --report " + Path("report.json"));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const nlohmann::json settings = nlohmann::json::parse(Read(Path("report.json")))["settings"];
+    // Without them the music and every sound but the engine would be silent.
+    EXPECT_EQ(settings["MusicSettings"]["value"], 1.0);
+    EXPECT_EQ(settings["SoundVolSettings"]["value"], 1.0);
+    EXPECT_EQ(settings["TotalMoney"]["value"], 3500);
+}
+
 TEST_F(TiltrideCli, EachRunStartsAFreshRideNotTheLastCrashedOne) {
     // Throttle, then hard left into the wall: the ride ends there and leaves its totals in
     // the store, as the game-over screen expects them.
