@@ -182,7 +182,8 @@ class PlayerControls : public engine::Component {
     std::shared_ptr<engine::AudioClip> rearDownSound;       ///< the front wheel coming down
     /// The wheelie's held engine note, active from 1.9 s into a wheelie.
     engine::GameObject* rearUpLoopAudioSource = nullptr;
-    engine::GameObject* brakesDriftSound = nullptr;  ///< brake squeal and smoke, on while drifting
+    /// On while drifting: the smoke goes with it, the tyres' squeal fades in and out after it.
+    engine::GameObject* brakesDriftSound = nullptr;
     engine::AudioSource* signalBeepSound = nullptr;  ///< horn
 
     // Parts of the bike, set by its template.

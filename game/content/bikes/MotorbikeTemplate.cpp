@@ -23,6 +23,7 @@
 #include "game/core/GameNames.h"
 #include "game/modes/ScoreParts.h"
 #include "game/ride/CrashParts.h"
+#include "game/ride/DriftSquealFade.h"
 #include "game/ride/PlayerControls.h"
 #include "game/ride/RideEffects.h"
 #include "game/sound/SoudController.h"
@@ -72,13 +73,18 @@ engine::AudioSource* AddSource(engine::GameObject& object, std::shared_ptr<engin
     return source;
 }
 
-/// A sound object that plays its loop whenever it is switched on; off at the start.
-engine::GameObject* AddLoopObject(const char* name, engine::Transform& parent,
-                                  std::shared_ptr<engine::AudioClip> clip) {
-    engine::GameObject* object = AddPivot(name, parent);
-    AddSource(*object, std::move(clip), true);
-    object->SetActive(false);
-    return object;
+/// The drift's sound object, on while the bike drifts, and beside it the squeal that fades in
+/// and out after it.
+engine::GameObject* AddDriftSound(engine::Transform& model) {
+    engine::GameObject* drift = AddPivot("BrakesDriftSound", model);
+    drift->SetActive(false);
+    engine::GameObject* squeal = AddPivot("BrakesDriftSqueal", model);
+    auto* fade = squeal->AddComponent<DriftSquealFade>();
+    fade->drifting = drift;
+    fade->squeal = AddSource(*squeal, sounds::BrakesDrift(), true);
+    fade->squeal->playOnAwake = false;
+    fade->squeal->volume = 0.0f;
+    return drift;
 }
 
 /// Dust kicked up behind the rear tyre.
@@ -184,7 +190,7 @@ engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent
     rider->dustParticles = AddDust(m);
     rider->signalBeepSound = AddSource(*AddPivot("SignalBeep", m), sounds::Horn(), true);
     rider->signalBeepSound->playOnAwake = false;
-    rider->brakesDriftSound = AddLoopObject("BrakesDriftSound", m, sounds::BrakesDrift());
+    rider->brakesDriftSound = AddDriftSound(m);
     SetLayerBelow(m, layers::RiderModel);
 
     AddScoreParts(*root, *rider);
