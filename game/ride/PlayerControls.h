@@ -262,6 +262,10 @@ class PlayerControls : public engine::Component {
   private:
     void AddDistance();
     void SpeedControl();
+    /// The displayed speed from speed, in the rider's units.
+    void ShowSpeed();
+    /// A crashed bike stands: its speed, and the speedometer with it, falls to 0 at once.
+    void StopAfterCrash();
     void MoveSpeedArrow();
     void CalculateRevs();
     void CalculateGearFactor();

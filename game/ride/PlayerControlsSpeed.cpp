@@ -21,6 +21,8 @@ constexpr float kMphPerUnit = 0.828474f;
 /// Braking at or above this displayed speed for kDriftAfter seconds makes the bike drift.
 constexpr float kDriftSpeed = 70.0f;
 constexpr float kDriftAfter = 0.8f;
+/// A crash stops the bike from its top speed in a quarter of a second, units/s per second.
+constexpr float kCrashStop = 600.0f;
 /// The bikes are tuned in ticks of a 60th of a second: a frame takes as many ticks as its time
 /// holds, so that every frame rate rides alike and 60 frames a second ride as tuned.
 constexpr float kTicksPerSecond = 60.0f;
@@ -111,7 +113,16 @@ void PlayerControls::SpeedControl() {
 
     acceleration = TargetSpeed / tempMaxSpeed;
     speed = engine::math::Lerp(speed, TargetSpeed, dt * 5.0f);
+    ShowSpeed();
+}
+
+void PlayerControls::ShowSpeed() {
     curSpeedMetric = speed * (isMetricSystem ? kKmhPerUnit : kMphPerUnit);
+}
+
+void PlayerControls::StopAfterCrash() {
+    speed = engine::math::MoveTowards(speed, 0.0f, kCrashStop * engine::Time::deltaTime());
+    ShowSpeed();
 }
 
 void PlayerControls::MoveSpeedArrow() {
