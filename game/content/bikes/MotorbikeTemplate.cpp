@@ -143,6 +143,10 @@ engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent
     const std::array<float, 2> faces = Tuning::Game().highway.BarrierFaceXs();
     rider->rightvalue = faces[0];
     rider->leftvalue = faces[1];
+    // The ride starts in the middle of the inner lane of the rider's own direction, not on a
+    // lane line where the traffic would pass on either side: lanes are to the rider's right
+    // (world -x) of the road's middle.
+    rider->PartialDist = rider->HorizontalMoveValue = -Tuning::Game().highway.laneCenters[1];
     rider->bikeRigidBody = root->AddComponent<engine::Rigidbody>();
     rider->bikeRigidBody->SetKinematic(true);
     auto* collider = root->AddComponent<engine::BoxCollider>();

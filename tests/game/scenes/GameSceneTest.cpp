@@ -27,9 +27,9 @@
 #include "game/content/art/Tuning.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
-#include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
 #include "game/ride/PlayerControls.h"
+#include "game/scenes/GameScene.h"
 #include "game/traffic/CarPoolManager.h"
 
 namespace game {
@@ -48,6 +48,13 @@ class GameSceneTest : public testing::Test, protected testsupport::HeadlessGame 
         engine.LoadSceneNow(kGameSceneName);
         engine.RunFrame(kFrame);
         rider = engine::GameObject::Find("Player")->GetComponent<PlayerControls>();
+    }
+
+    /// No traffic from here on: the pool places nothing and the cars on the road are gone.
+    static void ClearTheRoad() {
+        auto* pool = engine::GameObject::Find("PoolManager")->GetComponent<CarPoolManager>();
+        pool->obstacles.clear();
+        for (engine::GameObject* car : pool->carList) car->SetActive(false);
     }
 
     PlayerControls* rider = nullptr;
@@ -77,6 +84,8 @@ TEST_F(GameSceneTest, ThrottleHeldOnTheHudRidesDownTheHighway) {
     engine::LogCapture log;
     Start(std::nullopt, std::nullopt);
     ASSERT_EQ(keys::MotorbikeName.Get(), motorbike::SUZUKIDR200S);
+    // An open road: riding straight through the traffic would end in it.
+    ClearTheRoad();
     const engine::InputScript press =
         engine::InputScript::Parse(R"({"t": 0, "press": "AccelBtn", "down": true})");
     ASSERT_TRUE(press.ok()) << press.error();
@@ -107,7 +116,7 @@ engine::InputScript WeavingThrottleScript(double seconds) {
 TEST_F(GameSceneTest, TenMinutesOfWeavingOnAnOpenRoad) {
     Start(std::nullopt, std::nullopt);
     // The road is the point here: the pool keeps its cars parked.
-    engine::GameObject::Find("PoolManager")->GetComponent<CarPoolManager>()->obstacles.clear();
+    ClearTheRoad();
     const engine::InputScript script = WeavingThrottleScript(600);
     ASSERT_TRUE(script.ok()) << script.error();
     input->PlayScript(script);
@@ -134,7 +143,7 @@ TEST_F(GameSceneTest, TenMinutesOfWeavingOnAnOpenRoad) {
 
 TEST_F(GameSceneTest, ACameraThrownInAWallCrashComesToRestOnTheGround) {
     Start(std::nullopt, std::nullopt);
-    engine::GameObject::Find("PoolManager")->GetComponent<CarPoolManager>()->obstacles.clear();
+    ClearTheRoad();
     // Throttle, then hard left into the barrier: the bike leans into it and the camera is
     // thrown out over it.
     const engine::InputScript script = engine::InputScript::Parse(
@@ -142,7 +151,7 @@ TEST_F(GameSceneTest, ACameraThrownInAWallCrashComesToRestOnTheGround) {
         "{\"t\": 8, \"key\": \"Left\", \"down\": true}\n");
     ASSERT_TRUE(script.ok()) << script.error();
     input->PlayScript(script);
-    engine.RunFrames(12 * 60, kFrame);
+    for (int frame = 0; frame < 20 * 60 && !rider->dead; ++frame) engine.RunFrame(kFrame);
     ASSERT_EQ(rider->CurrentGameState, GameState::Dead);
     ASSERT_EQ(rider->crashCause, CrashCause::WallScrape);
 
