@@ -26,6 +26,7 @@
 #include "game/ride/DriftSquealFade.h"
 #include "game/ride/PlayerControls.h"
 #include "game/ride/RideEffects.h"
+#include "game/ride/ViewCurtain.h"
 #include "game/sound/SoudController.h"
 
 namespace game::content {
@@ -202,6 +203,7 @@ engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent
     AddEngineSound(*root, *rider);
     AttachTrafficZones(*root, Tuning::Game().highway.laneCenters);
     AddRideEffects(*root, *rider);
+    AddViewCurtain(*root, *view);
     return root;
 }
 
