@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include <optional>
 #include <vector>
 
@@ -129,6 +131,30 @@ TEST_F(LayoutTest, LabelTextFollowsItsAlignment) {
         EXPECT_EQ(commands[0].text.align, c.align);
         EXPECT_EQ(commands[0].text.size, 20);
     }
+}
+
+TEST_F(LayoutTest, AnOutlinedLabelDrawsItsTextAroundItselfFirstInTheOutlineColour) {
+    auto* label = GameObject::Create("Score", &root->transform())->AddComponent<Label>();
+    label->anchor = Anchor::TopLeft;
+    label->position = {100, 100};
+    label->size = {200, 40};
+    label->fontSize = 20;
+    label->text = "12345";
+    label->color = {1, 1, 1, 1};
+    label->outlineColor = {0, 0, 0, 0.5f};
+    label->outlineWidth = 2.0f;
+    render::Canvas::Current().Clear();
+    RunFrame();
+    const auto commands = render::Canvas::Current().commands();
+    ASSERT_EQ(commands.size(), 9u);
+    const glm::vec2 at{200, 110};
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(commands[i].text.text, "12345");
+        EXPECT_EQ(commands[i].text.color, glm::vec4(0, 0, 0, 0.5f));
+        EXPECT_NEAR(glm::length(commands[i].text.position - at), 2.0f, 1e-4f) << i;
+    }
+    EXPECT_EQ(commands[8].text.color, glm::vec4(1, 1, 1, 1)) << "the text itself on top";
+    EXPECT_EQ(commands[8].text.position, at);
 }
 
 TEST_F(LayoutTest, LabelWithoutASizeTakesItsTextsSize) {
