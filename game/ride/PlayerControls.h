@@ -93,6 +93,9 @@ class PlayerControls : public engine::Component {
     bool startAcceleration = false;   ///< throttle applied this frame, without the brake
     float brakingTime = 0.0f;  ///< seconds of braking at a shown 70 or more; 0.8 starts a drift
     bool isDrifted = false;    ///< hard-braking drift: the tilt does not move the bike
+    /// How far the drifting bike's tail has swung out, degrees (sign: towards the lean); it
+    /// eases back to 0 once the drift ends. The view turns with a share of it.
+    float driftSlide = 0.0f;
 
     // Gears and revs: each gear covers a quarter of tempMaxSpeed.
 
@@ -264,7 +267,8 @@ class PlayerControls : public engine::Component {
     void SpeedControl();
     /// The displayed speed from speed, in the rider's units.
     void ShowSpeed();
-    /// A crashed bike stands: its speed, and the speedometer with it, falls to 0 at once.
+    /// A crashed bike stands: its speed, and the speedometer and its needle with it, fall to 0
+    /// at once.
     void StopAfterCrash();
     void MoveSpeedArrow();
     void CalculateRevs();

@@ -123,6 +123,7 @@ void PlayerControls::ShowSpeed() {
 void PlayerControls::StopAfterCrash() {
     speed = engine::math::MoveTowards(speed, 0.0f, kCrashStop * engine::Time::deltaTime());
     ShowSpeed();
+    MoveSpeedArrow();
 }
 
 void PlayerControls::MoveSpeedArrow() {

@@ -62,14 +62,43 @@ const engine::render::ParticleSettings kDriftSmoke{.playOnAwake = false,
                                                    .maxParticles = 150,
                                                    .rateOverTime = 60.0f};
 
-/// Pale tyre smoke billowing back and up from the rear tyre, growing as it thins.
-engine::render::ParticleSystem* AddDriftSmoke(engine::Transform& rearContact) {
-    engine::GameObject* smoke =
-        Child("DriftSmoke", rearContact, {0.0f, 0.15f, 0.0f}, {-20.0f, 180.0f, 0.0f});
+/// The smoke the sliding tyres throw along with the bike: flung ahead at about the bike's
+/// speed, it falls back past the rider on either side, up into the rider's view.
+const engine::render::ParticleSettings kDriftSmokeAlong{.playOnAwake = false,
+                                                        .startLifetimeMin = 0.9f,
+                                                        .startLifetimeMax = 1.5f,
+                                                        .startSpeedMin = 38.0f,
+                                                        .startSpeedMax = 52.0f,
+                                                        .startSizeMin = 0.7f,
+                                                        .startSizeMax = 1.2f,
+                                                        .startColor = {0.88f, 0.88f, 0.9f, 0.5f},
+                                                        .endColor = {0.93f, 0.93f, 0.95f, 0.0f},
+                                                        .endSizeScale = 4.0f,
+                                                        .gravity = {0.0f, 1.5f, 0.0f},
+                                                        .drag = 2.0f,
+                                                        .coneAngle = 28.0f,
+                                                        .shapeRadius = 0.4f,
+                                                        .maxParticles = 120,
+                                                        .rateOverTime = 45.0f};
+
+/// Pale tyre smoke from under the bike; off until a drift.
+engine::render::ParticleSystem* AddDriftSmoke(const char* name, engine::Transform& pivot,
+                                              const glm::vec3& at, const glm::vec3& eulerDegrees,
+                                              const engine::render::ParticleSettings& settings) {
+    engine::GameObject* smoke = Child(name, pivot, at, eulerDegrees);
     auto* particles = smoke->AddComponent<engine::render::ParticleSystem>();
-    particles->ApplySettings(kDriftSmoke);
+    particles->ApplySettings(settings);
     smoke->SetActive(false);
     return particles;
+}
+
+/// Switches smoke on and off with the rider's drift sound object.
+void ActivateWithTheDrift(const char* name, PlayerControls& rider,
+                          engine::render::ParticleSystem& smoke) {
+    auto* activator = Child(name, rider.brakesDriftSound->transform(), glm::vec3(0.0f))
+                          ->AddComponent<DriftSvokeActivator>();
+    activator->driftSmokeGO = &smoke.gameObject();
+    activator->driftSmokeParticle = &smoke;
 }
 
 engine::render::LensFlare* AddSunFlare(engine::GameObject& bike) {
@@ -86,17 +115,19 @@ engine::render::LensFlare* AddSunFlare(engine::GameObject& bike) {
 
 }  // namespace
 
-void AddRideEffects(engine::GameObject& bike, PlayerControls& rider) {
+void AddRideEffects(engine::GameObject& bike, PlayerControls& rider, float wheelbase) {
     rider.rearUpSound = sounds::RearUp();
     rider.rearDownSound = sounds::RearDown();
     rider.rearUpLoopAudioSource = AddRearUpLoop(bike);
 
-    engine::render::ParticleSystem* smoke = AddDriftSmoke(*rider.bikeAndCam_T);
-    auto* activator =
-        Child("DriftSmokeActivator", rider.brakesDriftSound->transform(), glm::vec3(0.0f))
-            ->AddComponent<DriftSvokeActivator>();
-    activator->driftSmokeGO = &smoke->gameObject();
-    activator->driftSmokeParticle = smoke;
+    // Billowing back from the rear tyre, and carried along with the bike from the front one.
+    ActivateWithTheDrift("DriftSmokeActivator", rider,
+                         *AddDriftSmoke("DriftSmoke", *rider.bikeAndCam_T, {0.0f, 0.15f, 0.0f},
+                                        {-20.0f, 180.0f, 0.0f}, kDriftSmoke));
+    ActivateWithTheDrift(
+        "DriftSmokeAlongActivator", rider,
+        *AddDriftSmoke("DriftSmokeAlong", *rider.bikeAndCam_T, {0.0f, 0.3f, wheelbase},
+                       {-12.0f, 0.0f, 0.0f}, kDriftSmokeAlong));
 
     rider.lensFlare = AddSunFlare(bike);
     rider.lensFlareT = &rider.lensFlare->transform();

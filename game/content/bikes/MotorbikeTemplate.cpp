@@ -202,7 +202,7 @@ engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent
     AddCrashParts(*root, *rider, *collider, *model);
     AddEngineSound(*root, *rider);
     AttachTrafficZones(*root, Tuning::Game().highway.laneCenters);
-    AddRideEffects(*root, *rider);
+    AddRideEffects(*root, *rider, art.look.frontWheelZ - kRearContactZ);
     AddViewCurtain(*root, *view);
     return root;
 }

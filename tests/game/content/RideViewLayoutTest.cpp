@@ -1,6 +1,6 @@
 // The ride's view behind the HUD on every screen from a 4:3 tablet to a 19.5:9 phone: for each
-// bike, riding in any lane, the horn and wheelie buttons leave both mirrors and the lanes
-// ahead, with the cars in them, in sight.
+// bike, riding in any lane, the pedals and the horn and wheelie buttons leave both mirrors
+// and the lanes ahead, with the cars in them, in sight.
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ class RideViewLayoutTest : public testing::TestWithParam<std::string_view>,
     float width_ = 1280.0f;
 };
 
-TEST_P(RideViewLayoutTest, TheSmallButtonsLeaveTheMirrorsAndTheLanesAheadInSight) {
+TEST_P(RideViewLayoutTest, TheRideButtonsLeaveTheMirrorsAndTheLanesAheadInSight) {
     auto& rider = *player->GetComponent<PlayerControls>();
     const auto& lanes = Tuning::Game().highway.laneCenters;
     for (float width : {960.0f, 1280.0f, 1560.0f}) {
@@ -104,8 +104,9 @@ TEST_P(RideViewLayoutTest, TheSmallButtonsLeaveTheMirrorsAndTheLanesAheadInSight
             // The rider's right is world -x.
             rider.PartialDist = rider.HorizontalMoveValue = -riderLane;
             Show(width);
-            const std::vector<engine::ui::Rect> buttons{RectOf(kHornButtonName),
-                                                        RectOf(kWheelieButtonName)};
+            const std::vector<engine::ui::Rect> buttons{
+                RectOf(kHornButtonName), RectOf(kWheelieButtonName), RectOf(kBrakeButtonName),
+                RectOf(kThrottleButtonName)};
             for (const char* mirror : {"MirrorGlass_Left", "MirrorGlass_Right"}) {
                 engine::ui::Rect glass = MirrorOnScreen(mirror);
                 ASSERT_GT(glass.size().x, 10.0f) << mirror << " is in view";
