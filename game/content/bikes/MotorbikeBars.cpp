@@ -11,9 +11,6 @@ namespace {
 
 using engine::render::MeshBuilder;
 
-constexpr glm::vec3 kAlongX{0.0f, 0.0f, 90.0f};  ///< turns a shape's y axis onto x
-constexpr glm::vec3 kAlongZ{90.0f, 0.0f, 0.0f};  ///< turns a shape's y axis onto z
-constexpr float kSides[] = {-1.0f, 1.0f};
 constexpr glm::vec2 kBarTube{0.045f, 0.045f};
 
 /// The trail bike's tall bar, swept up and out from the clamp, braced across its middle.

@@ -15,10 +15,6 @@ namespace {
 
 using engine::render::MeshBuilder;
 
-constexpr glm::vec3 kAlongX{0.0f, 0.0f, 90.0f};  ///< turns a shape's y axis onto x
-constexpr glm::vec3 kAlongZ{90.0f, 0.0f, 0.0f};  ///< turns a shape's y axis onto z
-constexpr float kSides[] = {-1.0f, 1.0f};
-
 void AddWheel(MeshParts& parts, glm::vec3 axle, float radius, float width) {
     parts.Add(Frustum(radius, radius, width, 14, palette::Tyre), axle, kAlongX);
     parts.Add(Frustum(radius * 0.62f, radius * 0.62f, width + 0.01f, 10, palette::Metal), axle,

@@ -32,6 +32,11 @@ enum class Instruments {
 };
 
 inline constexpr float kRearContactZ = -1.1f;
+/// Turns a shape's y axis onto x (an axle, a grip) or onto z (a lamp, a dial's face).
+inline constexpr glm::vec3 kAlongX{0.0f, 0.0f, 90.0f};
+inline constexpr glm::vec3 kAlongZ{90.0f, 0.0f, 0.0f};
+/// The bike's two sides: -1 the rider's left, +1 the right.
+inline constexpr float kSides[] = {-1.0f, 1.0f};
 /// The rider's eye (the camera's rest point) in model space: 2.29 over the road.
 inline constexpr glm::vec3 kEyePosition{0.0f, 2.29f, -0.35f};
 

@@ -107,6 +107,17 @@ TEST_F(LayoutTest, RootsDrawInSortOrder) {
     EXPECT_EQ(commands[1].rect.max, glm::vec2(10, 10));
 }
 
+/// "12345" in 20 high letters, in a 200 x 40 box at (100, 100).
+Label* ScoreLabel(Component& parent) {
+    auto* label = GameObject::Create("Score", &parent.transform())->AddComponent<Label>();
+    label->anchor = Anchor::TopLeft;
+    label->position = {100, 100};
+    label->size = {200, 40};
+    label->fontSize = 20;
+    label->text = "12345";
+    return label;
+}
+
 TEST_F(LayoutTest, LabelTextFollowsItsAlignment) {
     struct Case {
         render::TextAlign align;
@@ -115,12 +126,7 @@ TEST_F(LayoutTest, LabelTextFollowsItsAlignment) {
     const Case cases[] = {{render::TextAlign::Left, 100},
                           {render::TextAlign::Center, 200},
                           {render::TextAlign::Right, 300}};
-    auto* label = GameObject::Create("Score", &root->transform())->AddComponent<Label>();
-    label->anchor = Anchor::TopLeft;
-    label->position = {100, 100};
-    label->size = {200, 40};
-    label->fontSize = 20;
-    label->text = "12345";
+    Label* label = ScoreLabel(*root);
     for (const Case& c : cases) {
         label->align = c.align;
         render::Canvas::Current().Clear();
@@ -134,12 +140,7 @@ TEST_F(LayoutTest, LabelTextFollowsItsAlignment) {
 }
 
 TEST_F(LayoutTest, AnOutlinedLabelDrawsItsTextAroundItselfFirstInTheOutlineColour) {
-    auto* label = GameObject::Create("Score", &root->transform())->AddComponent<Label>();
-    label->anchor = Anchor::TopLeft;
-    label->position = {100, 100};
-    label->size = {200, 40};
-    label->fontSize = 20;
-    label->text = "12345";
+    Label* label = ScoreLabel(*root);
     label->color = {1, 1, 1, 1};
     label->outlineColor = {0, 0, 0, 0.5f};
     label->outlineWidth = 2.0f;
