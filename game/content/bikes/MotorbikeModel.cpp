@@ -62,7 +62,7 @@ BikeLook LookOf(std::string_view motorbikeName) {
                 .barHalfWidth = 0.46f,
                 .headlight = {0.0f, 1.42f, 0.9f},
                 .grip = {0.39f, 0.04f, -0.05f},
-                .mirror = {0.4f, 0.4f, -0.13f},
+                .mirror = {0.4f, 0.47f, -0.13f},
                 .instruments = Instruments::DigitalDisplay};
     if (motorbikeName == motorbike::BMW1100R)
         return {.build = BikeBuild::Roadster,
@@ -92,7 +92,7 @@ BikeLook LookOf(std::string_view motorbikeName) {
                 .barHalfWidth = 0.54f,
                 .headlight = {0.0f, 1.2f, 1.2f},
                 .grip = {0.5f, 0.2f, -0.3f},
-                .mirror = {0.47f, 0.58f, -0.27f},
+                .mirror = {0.47f, 0.65f, -0.27f},
                 .instruments = Instruments::TankDial};
     // The clip-ons sit low and far forward under the fairing, as a sports bike's do; its
     // mirrors stand on the fairing, close in.
@@ -108,7 +108,7 @@ BikeLook LookOf(std::string_view motorbikeName) {
             .barHalfWidth = 0.34f,
             .headlight = {0.0f, 1.08f, 1.34f},
             .grip = {0.3f, -0.08f, -0.02f},
-            .mirror = {0.33f, 0.16f, 0.05f},
+            .mirror = {0.33f, 0.22f, 0.05f},
             .instruments = Instruments::BarDial};
 }
 

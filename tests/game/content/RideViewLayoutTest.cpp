@@ -50,12 +50,13 @@ class RideViewLayoutTest : public testing::TestWithParam<std::string_view>,
         engine::render::Canvas::Current().SetWindowSize({1280.0f, kHeight});
     }
 
-    /// Lays the HUD out on a screen this wide (720 high) after a few frames of riding.
+    /// Lays the HUD out on a screen this wide (720 high) after two seconds of riding at the
+    /// lowest speed, the widest view, with the camera settled at its resting pitch.
     void Show(float width) {
         engine::render::Screen::SetSize(static_cast<int>(width), static_cast<int>(kHeight));
         engine::render::Canvas::Current().SetVirtualSize({width, kHeight});
         engine::render::Canvas::Current().SetWindowSize({width, kHeight});
-        engine.RunFrames(3, 1.0f / 60.0f);
+        engine.RunFrames(120, 1.0f / 60.0f);
         width_ = width;
     }
 
