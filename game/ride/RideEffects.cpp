@@ -62,24 +62,24 @@ const engine::render::ParticleSettings kDriftSmoke{.playOnAwake = false,
                                                    .maxParticles = 150,
                                                    .rateOverTime = 60.0f};
 
-/// The smoke the sliding tyres throw along with the bike: flung ahead at about the bike's
-/// speed, it falls back past the rider on either side, up into the rider's view.
+/// The smoke the sliding bike rides through: thrown ahead at about the bike's speed, it slows
+/// faster than the braking bike and rolls back past the rider, rising into the view.
 const engine::render::ParticleSettings kDriftSmokeAlong{.playOnAwake = false,
-                                                        .startLifetimeMin = 0.9f,
-                                                        .startLifetimeMax = 1.5f,
-                                                        .startSpeedMin = 38.0f,
-                                                        .startSpeedMax = 52.0f,
-                                                        .startSizeMin = 0.7f,
-                                                        .startSizeMax = 1.2f,
-                                                        .startColor = {0.88f, 0.88f, 0.9f, 0.5f},
-                                                        .endColor = {0.93f, 0.93f, 0.95f, 0.0f},
-                                                        .endSizeScale = 4.0f,
-                                                        .gravity = {0.0f, 1.5f, 0.0f},
-                                                        .drag = 2.0f,
-                                                        .coneAngle = 28.0f,
-                                                        .shapeRadius = 0.4f,
+                                                        .startLifetimeMin = 0.8f,
+                                                        .startLifetimeMax = 1.2f,
+                                                        .startSpeedMin = 48.0f,
+                                                        .startSpeedMax = 64.0f,
+                                                        .startSizeMin = 0.9f,
+                                                        .startSizeMax = 1.5f,
+                                                        .startColor = {0.9f, 0.9f, 0.92f, 0.6f},
+                                                        .endColor = {0.94f, 0.94f, 0.96f, 0.0f},
+                                                        .endSizeScale = 3.5f,
+                                                        .gravity = {0.0f, 2.0f, 0.0f},
+                                                        .drag = 1.0f,
+                                                        .coneAngle = 20.0f,
+                                                        .shapeRadius = 0.8f,
                                                         .maxParticles = 120,
-                                                        .rateOverTime = 45.0f};
+                                                        .rateOverTime = 50.0f};
 
 /// Pale tyre smoke from under the bike; off until a drift.
 engine::render::ParticleSystem* AddDriftSmoke(const char* name, engine::Transform& pivot,
