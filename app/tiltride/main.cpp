@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
         return Fail(e.what());
     }
     engine::SettingsStore::SetCurrent(store.get());
+    // A ride started straight from here gets the first start's money and volumes, as one
+    // started from the main menu does: a fresh data folder would otherwise ride in silence.
+    game::keys::WriteMissingFirstRunValues();
     if (!game::ApplyRideChoices(options.mode, options.location, options.bike, error))
         return Fail(error, 2);
     const std::string startScene = tiltride::StartScene(options);

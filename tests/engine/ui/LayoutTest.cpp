@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include <optional>
 #include <vector>
 
@@ -105,6 +107,17 @@ TEST_F(LayoutTest, RootsDrawInSortOrder) {
     EXPECT_EQ(commands[1].rect.max, glm::vec2(10, 10));
 }
 
+/// "12345" in 20 high letters, in a 200 x 40 box at (100, 100).
+Label* ScoreLabel(Component& parent) {
+    auto* label = GameObject::Create("Score", &parent.transform())->AddComponent<Label>();
+    label->anchor = Anchor::TopLeft;
+    label->position = {100, 100};
+    label->size = {200, 40};
+    label->fontSize = 20;
+    label->text = "12345";
+    return label;
+}
+
 TEST_F(LayoutTest, LabelTextFollowsItsAlignment) {
     struct Case {
         render::TextAlign align;
@@ -113,12 +126,7 @@ TEST_F(LayoutTest, LabelTextFollowsItsAlignment) {
     const Case cases[] = {{render::TextAlign::Left, 100},
                           {render::TextAlign::Center, 200},
                           {render::TextAlign::Right, 300}};
-    auto* label = GameObject::Create("Score", &root->transform())->AddComponent<Label>();
-    label->anchor = Anchor::TopLeft;
-    label->position = {100, 100};
-    label->size = {200, 40};
-    label->fontSize = 20;
-    label->text = "12345";
+    Label* label = ScoreLabel(*root);
     for (const Case& c : cases) {
         label->align = c.align;
         render::Canvas::Current().Clear();
@@ -129,6 +137,25 @@ TEST_F(LayoutTest, LabelTextFollowsItsAlignment) {
         EXPECT_EQ(commands[0].text.align, c.align);
         EXPECT_EQ(commands[0].text.size, 20);
     }
+}
+
+TEST_F(LayoutTest, AnOutlinedLabelDrawsItsTextAroundItselfFirstInTheOutlineColour) {
+    Label* label = ScoreLabel(*root);
+    label->color = {1, 1, 1, 1};
+    label->outlineColor = {0, 0, 0, 0.5f};
+    label->outlineWidth = 2.0f;
+    render::Canvas::Current().Clear();
+    RunFrame();
+    const auto commands = render::Canvas::Current().commands();
+    ASSERT_EQ(commands.size(), 9u);
+    const glm::vec2 at{200, 110};
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(commands[i].text.text, "12345");
+        EXPECT_EQ(commands[i].text.color, glm::vec4(0, 0, 0, 0.5f));
+        EXPECT_NEAR(glm::length(commands[i].text.position - at), 2.0f, 1e-4f) << i;
+    }
+    EXPECT_EQ(commands[8].text.color, glm::vec4(1, 1, 1, 1)) << "the text itself on top";
+    EXPECT_EQ(commands[8].text.position, at);
 }
 
 TEST_F(LayoutTest, LabelWithoutASizeTakesItsTextsSize) {
