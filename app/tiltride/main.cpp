@@ -20,10 +20,12 @@
 #include "engine/store/SettingsStore.h"
 #include "game/autopilot/AutopilotDirector.h"
 #include "game/autopilot/AutopilotLog.h"
+#include "game/content/services/ServiceObjects.h"
 #include "game/core/SettingsKeys.h"
-#include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
 #include "game/progress/CheckForSavedPlayerData.h"
+#include "game/scenes/GameScene.h"
+#include "game/services/RemoteConfigFile.h"
 
 namespace {
 
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
     engine::GameObject* saveFile = engine::GameObject::Create("CheckForSavedPlayerData");
     saveFile->AddComponent<game::CheckForSavedPlayerData>();
     engine::DontDestroyOnLoad(saveFile);
+    // The services, made here as well until that scene makes them; each keeps itself (or is
+    // kept by their loader) through the scene loads.
+    if (!options.remoteConfigFile.empty())
+        game::RemoteConfigFile::UseFile(options.remoteConfigFile);
+    game::content::CreateServiceObjects();
     engine.LoadSceneNow(options.demoScene ? demo::kDemoSceneName : game::kGameSceneName);
     loop.Run();
     const int stopSignal = tiltride::StopSignal();

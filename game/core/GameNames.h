@@ -44,6 +44,17 @@ inline constexpr std::string_view PoliceCar = "Car_Police";
 inline constexpr std::string_view TimeTrialController = "TimeTrialController";
 inline constexpr std::string_view MainMenuController = "MainMenuController";
 inline constexpr std::string_view BgMusic = "BgMusic";  ///< the ride's music
+// The services, made once on the way to the main menu and kept through every scene.
+inline constexpr std::string_view AdMobController = "_AdMobController";   ///< the ad controller
+inline constexpr std::string_view RemoteConfigCtrl = "RemoteConfigCtrl";  ///< the remote switch
+inline constexpr std::string_view ImageAdsManager = "ImageAdsManager";    ///< the mobile ads
+inline constexpr std::string_view VideoAdsManager = "VideoAdsManager";    ///< the video ads
+/// The leaderboard's object, as its buttons find it; the leaderboard itself is its child
+/// GooglePlayServices, as the main menu and the game-over screen find it.
+inline constexpr std::string_view GPServicesController = "my_GPServicesController";
+inline constexpr std::string_view GooglePlayServices = "my_GooglePlayServices";
+inline constexpr std::string_view InternetConnection = "InternetConnection";  ///< the probe
+inline constexpr std::string_view TimeTrackingAnalytics = "TimeTrackingAnalytics";
 }  // namespace object_name
 
 /// Children that components find under an object they found by name or tag.

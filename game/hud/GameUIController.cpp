@@ -5,6 +5,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/hud/GameFlow.h"
 #include "game/hud/GameOverActions.h"
+#include "game/services/AdMobController.h"
 
 namespace game {
 
@@ -45,12 +46,14 @@ void GameUIController::PauseBtnOn() {
     guiManager->hitGamePlayPause();
     pauseMenu->SetActive(true);
     botRightAnchor->SetActive(false);
+    if (adMobController) adMobController->ShowBanner();
 }
 
 void GameUIController::PauseBtnOff() {
     guiManager->hitGamePlayResume();
     botRightAnchor->SetActive(true);
     pauseMenu->SetActive(false);
+    if (adMobController) adMobController->HideBanner();
 }
 
 void GameUIController::BackToMainMenuBtn() {
@@ -64,7 +67,15 @@ void GameUIController::ShowBackToMainMenuPopupBtn() {
 }
 
 void GameUIController::BackToMainMenuPopupYesBtn() {
-    guiManager->hitGamePlayMainMenu();
+    if (!adMobController) {
+        guiManager->hitGamePlayMainMenu();
+        return;
+    }
+    // No ad over a running ride: the back key leaves from one, and the ride holds still behind
+    // the interstitial as it does behind the popup. The popup has had its answer.
+    if (guiManager->CanPause()) guiManager->hitGamePlayPause();
+    goToMainMenuPopup_GO->SetActive(false);
+    adMobController->ShowInterstitialAdBackToMMenu();
 }
 
 void GameUIController::BackToMainMenuPopupNoBtn() {
@@ -98,6 +109,10 @@ void GameUIController::SaveMeFreeButton() {
 
 void GameUIController::SaveEarnedMoney() {
     gameOverMenuController->SaveEarnedMoney();
+}
+
+void GameUIController::LoadSavedFreeGame() {
+    gameOverMenuController->LoadSavedFreeGame();
 }
 
 void GameUIController::ReloadButton() {

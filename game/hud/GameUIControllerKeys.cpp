@@ -2,9 +2,12 @@
 
 #include "engine/input/KeyName.h"
 #include "engine/input/PlatformInput.h"
+#include "game/core/GameNames.h"
 #include "game/hud/GameFlow.h"
 #include "game/hud/GameOverActions.h"
 #include "game/hud/GameUIController.h"
+#include "game/services/AdMobController.h"
+#include "game/services/my_GooglePlayServices.h"
 
 namespace game {
 
@@ -15,11 +18,16 @@ void GameUIController::Start() {
     padBackKey_ = engine::KeyFromName("Gamepad B");
     // What a phone's back button sends.
     phoneBackKey_ = engine::KeyFromName("AC Back");
+    // A game without ads has no ad controller: every ad call is skipped.
+    adMobController = AdMobController::Find();
+    if (adMobController) adMobController->HideBanner();
+    leaderboard = my_GooglePlayServices::FindOn(object_name::GooglePlayServices);
 }
 
 void GameUIController::Update() {
     const engine::PlatformInput* input = engine::PlatformInput::Current();
     if (!guiManager || !input) return;
+    if (leaderboard && leaderboard->IsLeaderboardOpen()) return;
     const engine::InputState& keys = input->state();
     if (keys.GetKeyDown(phoneBackKey_)) {
         BackKey();
@@ -50,6 +58,8 @@ void GameUIController::OnApplicationPause(bool paused) {
 }
 
 void GameUIController::BackKey() {
+    // Whichever way the key leaves, the pause menu's banner goes with it.
+    if (adMobController) adMobController->HideBanner();
     switch (screenState()) {
         case ScreenState::Riding:
         case ScreenState::Paused:
