@@ -6,6 +6,7 @@
 #include "game/modes/ScoreTraceFields.h"
 #include "game/ride/RiderTraceFields.h"
 #include "game/scenes/GameScene.h"
+#include "game/services/ServiceTraceFields.h"
 #include "game/sound/EngineSoundTraceFields.h"
 #include "game/traffic/TrafficTraceFields.h"
 #include "game/world/WorldTraceFields.h"
@@ -25,6 +26,7 @@ void RegisterTraceFields() {
     game::RegisterGameScreenTraceFields();
     game::RegisterEngineSoundTraceFields();
     game::RegisterAutopilotTraceFields();
+    game::RegisterServiceTraceFields();
 }
 
 }  // namespace tiltride

@@ -3,8 +3,8 @@
 
 namespace game {
 
-/// Loads "MainMenu" after this frame. A build without a main menu starts a fresh ride in
-/// "Game" instead, and says so in the log.
+/// Loads "MainMenu" after this frame, at full speed. A build without a main menu starts a fresh
+/// ride in "Game" instead, and says so in the log.
 void LoadMainMenuScene();
 
 }  // namespace game

@@ -69,8 +69,6 @@ void GUIManagerUGUI::HitGamePlayReload() {
 
 void GUIManagerUGUI::hitGamePlayMainMenu() {
     p->SetGameState(GameState::Stopped);
-    // Left from the pause, the rider may not get another frame to give the time back.
-    engine::Time::SetTimeScale(1.0f);
     LoadMainMenuScene();
 }
 

@@ -33,9 +33,10 @@ class HouseAdCard : public engine::Component {
     void Start() override;
     void OnDestroy() override;
 
-  protected:
     /// Seconds of real time since the card first showed.
     float ShownFor() const;
+
+  protected:
     /// Takes the card off the screen; true the first time only.
     bool Dismiss();
 
