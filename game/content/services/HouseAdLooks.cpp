@@ -51,6 +51,7 @@ engine::ui::Sprite* AdCard(engine::GameObject& root, glm::vec2 size, glm::vec4 c
     engine::ui::Sprite* card = AddModalCard("Backdrop", root.transform(), size);
     card->transform().parent()->gameObject().GetComponent<engine::ui::Sprite>()->color = kAdShade;
     card->color = color;
+    card->color.a = 1.0f;
     return card;
 }
 
@@ -77,7 +78,7 @@ void AddRoadPicture(engine::Transform& parent, glm::vec2 size, glm::vec4 sky) {
 }
 
 engine::GameObject* BuildInterstitial(engine::Transform* parent) {
-    constexpr glm::vec2 kCardSize{880.0f, 560.0f};
+    constexpr glm::vec2 kCardSize{880.0f, 520.0f};
     constexpr glm::vec2 kPictureSize{880.0f, 300.0f};
     constexpr glm::vec2 kCloseSize{64.0f, 64.0f};
     const HousePromo& promo = NextHousePromo(keys::CurGamenMode.Get(), keys::CurLocationMode.Get());

@@ -32,8 +32,8 @@ constexpr float kHeadTop = 172.0f;
 constexpr float kFirstRowTop = 204.0f;
 constexpr float kRowPitch = 36.0f;
 constexpr glm::vec2 kRowSize{900.0f, 34.0f};
-/// Where each column starts, from the row's left, and how wide it may be.
-constexpr std::array<float, 6> kColumnX{16.0f, 80.0f, 230.0f, 380.0f, 660.0f, 780.0f};
+/// Where each column starts, from the row's left: the longest bike name fits its column.
+constexpr std::array<float, 6> kColumnX{16.0f, 66.0f, 186.0f, 316.0f, 640.0f, 770.0f};
 constexpr std::array<const char*, 6> kColumnHeads{"#",    "SCORE",    "DISTANCE",
                                                   "BIKE", "LOCATION", "DATE"};
 constexpr std::array<const char*, 4> kTabCaptions{"ONE WAY", "TWO WAY", "POLICE", "TIME TRIAL"};
@@ -75,7 +75,7 @@ void BuildTable(engine::Transform& card, LeaderboardPanel& panel) {
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
             row.cells[c] =
                 AddLabel("Cell" + std::to_string(c), line->transform(), Anchor::Left,
-                         {kColumnX[c], 0.0f}, 24.0f, "", kTextColor, c == 1, TextAlign::Left);
+                         {kColumnX[c], 0.0f}, 22.0f, "", kTextColor, c == 1, TextAlign::Left);
         }
     }
     panel.emptyLbl = AddLabel("LeaderboardEmpty", card, Anchor::Top, {0.0f, 360.0f}, 26.0f,
@@ -90,6 +90,8 @@ engine::GameObject* BuildPanel(engine::Transform* parent) {
     root->AddComponent<engine::ui::UiRoot>()->sortOrder = kPanelSortOrder;
     auto* panel = root->AddComponent<LeaderboardPanel>();
     engine::ui::Sprite* card = AddModalCard("Backdrop", root->transform(), kCardSize);
+    // Opaque: the results beneath would show through the rows.
+    card->color.a = 1.0f;
     engine::Transform& t = card->transform();
     AddSprite("Trophy", t, Anchor::Top, {-190.0f, 18.0f}, {52.0f, 52.0f}, kTrophyIcon, kAccent)
         ->raycastTarget = false;

@@ -47,10 +47,11 @@ float InClose(glm::vec2 p) {
 float InBike(glm::vec2 p) {
     const bool wheels =
         InRing(p, {0.22f, 0.72f}, 0.09f, 0.16f) || InRing(p, {0.8f, 0.72f}, 0.09f, 0.16f);
-    const bool frame = InStroke(p, {0.22f, 0.72f}, {0.5f, 0.52f}, 0.08f) ||
-                       InStroke(p, {0.5f, 0.52f}, {0.8f, 0.72f}, 0.08f) ||
-                       InStroke(p, {0.34f, 0.5f}, {0.74f, 0.46f}, 0.12f) ||
-                       InStroke(p, {0.74f, 0.46f}, {0.8f, 0.72f}, 0.06f);
+    const bool frame = InStroke(p, {0.22f, 0.72f}, {0.46f, 0.56f}, 0.1f) ||
+                       InStroke(p, {0.46f, 0.56f}, {0.8f, 0.72f}, 0.08f) ||
+                       InStroke(p, {0.3f, 0.5f}, {0.72f, 0.48f}, 0.18f) ||
+                       InStroke(p, {0.72f, 0.44f}, {0.8f, 0.72f}, 0.07f) ||
+                       InStroke(p, {0.66f, 0.4f}, {0.8f, 0.36f}, 0.06f);
     const bool rider = InStroke(p, {0.42f, 0.46f}, {0.58f, 0.26f}, 0.12f) ||
                        InDisc(p, {0.64f, 0.2f}, 0.08f) ||
                        InStroke(p, {0.56f, 0.3f}, {0.72f, 0.4f}, 0.06f);

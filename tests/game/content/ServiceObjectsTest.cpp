@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/content/services/HouseAdLooks.h"
+#include "game/content/services/LeaderboardPanel.h"
+#include "game/content/services/LeaderboardPanelLook.h"
 #include "game/core/SettingsKeys.h"
 #include "game/services/AdMobController.h"
+#include "game/services/LeaderBoardButton.h"
+#include "game/services/LocalLeaderboard.h"
 #include "game/services/RemoteConfigCtrl.h"
+#include "game/services/ShowLeaderBoardButtons.h"
 #include "game/services/my_GooglePlayServices.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -113,6 +123,49 @@ TEST_F(ServiceObjectsTest, ATrackerThatNeverSawTheMenuCountsFromTheStartNotAnEar
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NEAR(std::stof(lines[0].substr(std::string(kTrackedPrefix).size())), 2.0f, 0.05f);
     EXPECT_EQ(keys::StartGameTime.Get(), 500.0f) << "only a menu's start is noted";
+}
+
+TEST_F(ServiceObjectsTest, EveryLeaderboardButtonOpensTheBoardAndTheMenusOpensEveryModesTabs) {
+    engine.LoadSceneNow("StartUp");
+    engine.RunFrame(kFrame);
+    engine.LoadSceneNow("MainMenu");
+    auto* first = engine::GameObject::Create("LeaderboardBtn")->AddComponent<LeaderBoardButton>();
+    auto* second =
+        engine::GameObject::Create("LeaderboardBtn2")->AddComponent<ShowLeaderBoardButtons>();
+    engine.RunFrame(kFrame);
+    my_GooglePlayServices* front = my_GooglePlayServices::FindOn("my_GooglePlayServices");
+    ASSERT_EQ(first->googlePlayServicesScr, front);
+    ASSERT_EQ(second->GPServicesScr, front);
+    const std::function<void()> presses[] = {[first] { first->ShowLeaderboard(); },
+                                             [second] { second->SHOWLEADERBOARD(); }};
+    for (const auto& press : presses) {
+        press();
+        engine.RunFrame(kFrame);
+        EXPECT_TRUE(front->IsLeaderboardOpen());
+        EXPECT_NE(engine::GameObject::Find(kLeaderboardPanelName), nullptr);
+        EXPECT_EQ(engine::GameObject::Find("LeaderboardTabs"), nullptr) << "one mode's board";
+        front->CloseLeaderboard();
+        EXPECT_FALSE(front->IsLeaderboardOpen()) << "closed at once";
+        engine.RunFrame(kFrame);
+        EXPECT_EQ(engine::GameObject::Find(kLeaderboardPanelName), nullptr);
+    }
+
+    keys::CurGamenMode.Set("TimeTrialMode");
+    front->ShowLeaderboardsUI();
+    engine.RunFrame(kFrame);
+    auto* panel = engine::GameObject::Find(kLeaderboardPanelName)->GetComponent<LeaderboardPanel>();
+    ASSERT_NE(engine::GameObject::Find("LeaderboardTabs"), nullptr);
+    EXPECT_EQ(panel->modeLbl->text, "TIME TRIAL") << "opening on the mode chosen";
+    EXPECT_TRUE(panel->emptyLbl->gameObject().activeSelf());
+    LocalLeaderboard::Save(1, {{777, 3000.0f, "BMW1100R", "Desert", "2026-12-24"}});
+    engine::GameObject::Find(kLeaderboardTabNames[1])
+        ->GetComponent<engine::ui::Button>()
+        ->OnClick();
+    EXPECT_EQ(panel->modeLbl->text, "TWO-WAY TRAFFIC");
+    EXPECT_FALSE(panel->emptyLbl->gameObject().activeSelf());
+    EXPECT_EQ(panel->rows[0].cells[1]->text, "777");
+    EXPECT_EQ(panel->rows[0].cells[3]->text, "BWM 1100 R");
+    EXPECT_FALSE(panel->rows[0].marker->gameObject().activeSelf()) << "not this run's";
 }
 
 }  // namespace
