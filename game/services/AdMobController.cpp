@@ -1,5 +1,6 @@
 #include "game/services/AdMobController.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,14 @@ Service* FindService(std::string_view objectName) {
 
 bool Allowed() {
     return RemoteConfigCtrl::IsAdmobAllowed();
+}
+
+/// True when the switch refuses the operation, which the log then says by its name
+/// ("ShowBanner() Admob isn't allowed").
+bool Refused(std::string_view operation) {
+    if (Allowed()) return false;
+    engine::Log::Info(std::string(operation) + "() Admob isn't allowed");
+    return true;
 }
 
 }  // namespace
@@ -81,38 +90,26 @@ bool AdMobController::CanShowRewardedVideo() const {
 }
 
 void AdMobController::ShowBanner() {
-    if (!Allowed()) {
-        engine::Log::Info("ShowBanner() Admob isn't allowed");
-        return;
-    }
+    if (Refused("ShowBanner")) return;
     engine::Log::Info("Show Admob banner");
     if (mobileAds) mobileAds->ShowBanner(banner);
 }
 
 void AdMobController::HideBanner() {
-    if (!Allowed()) {
-        engine::Log::Info("HideBanner() Admob isn't allowed");
-        return;
-    }
+    if (Refused("HideBanner")) return;
     engine::Log::Info("Hide banner");
     if (mobileAds) mobileAds->HideBanner(banner);
 }
 
 void AdMobController::ShowBannerMainMenu() {
-    if (!Allowed()) {
-        engine::Log::Info("ShowBannerMainMenu() Admob isn't allowed");
-        return;
-    }
+    if (Refused("ShowBannerMainMenu")) return;
     engine::Log::Info("Show bannerMainMenu");
     mainMenuBannerIsOnScreen = true;
     if (mobileAds) mobileAds->ShowBanner(bannerMainMenu);
 }
 
 void AdMobController::HideBannerMainMenu() {
-    if (!Allowed()) {
-        engine::Log::Info("HideBannerMainMenu() Admob isn't allowed");
-        return;
-    }
+    if (Refused("HideBannerMainMenu")) return;
     engine::Log::Info("Hide banner");
     mainMenuBannerIsOnScreen = false;
     if (mobileAds) mobileAds->HideBanner(bannerMainMenu);
@@ -172,10 +169,7 @@ void AdMobController::ShowInterstOnQuit() {
 }
 
 void AdMobController::LoadInterstitial() {
-    if (!Allowed()) {
-        engine::Log::Info("LoadInterstitial() Admob isn't allowed");
-        return;
-    }
+    if (Refused("LoadInterstitial")) return;
     engine::Log::Info("InterstitialLoad");
     if (mobileAds) mobileAds->LoadInterstitial(interstitialUnitId);
 }
