@@ -53,11 +53,17 @@ void GameUIController::PauseBtnOff() {
     guiManager->hitGamePlayResume();
     botRightAnchor->SetActive(true);
     pauseMenu->SetActive(false);
-    if (adMobController) adMobController->HideBanner();
+    HideAdBanner();
 }
 
 void GameUIController::BackToMainMenuBtn() {
+    HideAdBanner();
     guiManager->hitGamePlayMainMenu();
+}
+
+void GameUIController::HideAdBanner() {
+    // The banner belongs to the pause menu: it goes with it, whichever way the menu is left.
+    if (adMobController) adMobController->HideBanner();
 }
 
 void GameUIController::ShowBackToMainMenuPopupBtn() {
@@ -128,6 +134,7 @@ void GameUIController::RestartFromPauseMenu() {
     // A restart is a fresh ride: the score writes nothing for a stop after a pause, and the
     // close overtakes counted so far go too.
     keys::ResetRideCounters();
+    HideAdBanner();
     ReloadButton();
     StartLvlPreloader();
 }

@@ -157,6 +157,7 @@ class GameUIController : public engine::Component, public RewardedContinue {
 
   private:
     void BackKey();
+    void HideAdBanner();
 
     SDL_Keycode escapeKey_ = 0;
     SDL_Keycode pauseKey_ = 0;

@@ -20,7 +20,7 @@ void GameUIController::Start() {
     phoneBackKey_ = engine::KeyFromName("AC Back");
     // A game without ads has no ad controller: every ad call is skipped.
     adMobController = AdMobController::Find();
-    if (adMobController) adMobController->HideBanner();
+    HideAdBanner();
     leaderboard = my_GooglePlayServices::FindOn(object_name::GooglePlayServices);
 }
 
@@ -58,8 +58,7 @@ void GameUIController::OnApplicationPause(bool paused) {
 }
 
 void GameUIController::BackKey() {
-    // Whichever way the key leaves, the pause menu's banner goes with it.
-    if (adMobController) adMobController->HideBanner();
+    HideAdBanner();
     switch (screenState()) {
         case ScreenState::Riding:
         case ScreenState::Paused:

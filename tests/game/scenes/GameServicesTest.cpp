@@ -119,8 +119,9 @@ TEST_F(GameServicesTest, ThePauseMenusBannerShowsOnlyWhileTheSwitchAllowsIt) {
         EXPECT_FALSE(Shown("HouseBanner"));
         Click("PauseBtn");
         Click("ReloadBtn");
+        EXPECT_FALSE(Shown("HouseBanner")) << "it goes with the pause menu";
         ASSERT_TRUE(WaitForReload(13.0f));
-        EXPECT_FALSE(Shown("HouseBanner")) << "the next ride's start hides it";
+        EXPECT_FALSE(Shown("HouseBanner"));
         DropServices();
     }
 }
