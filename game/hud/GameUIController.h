@@ -42,9 +42,9 @@ namespace game {
 
 class AdMobController;
 class GameFlow;
-class my_GooglePlayServices;
 class GameOverActions;
 class MessageBlock;
+class my_GooglePlayServices;
 
 /// Where the player is on the in-game screen; the order is the trace's.
 enum class ScreenState {
