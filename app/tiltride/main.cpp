@@ -18,9 +18,11 @@
 #include "engine/store/SettingsStore.h"
 #include "game/autopilot/AutopilotDirector.h"
 #include "game/autopilot/AutopilotLog.h"
+#include "game/content/services/ServiceObjects.h"
 #include "game/core/SettingsKeys.h"
 #include "game/menu/RideChoices.h"
 #include "game/scenes/GameScene.h"
+#include "game/services/RemoteConfigFile.h"
 
 namespace {
 
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
     tiltride::RegisterTraceFields();
     if (options.autopilot) game::EnableAutopilot({.restartAfterCrash = options.autopilotRestart});
     engine::SetPersistentDataPath(folder);
+    if (!options.remoteConfigFile.empty())
+        game::RemoteConfigFile::UseFile(options.remoteConfigFile);
     tiltride::LoadStartScene(engine, startScene);
     loop.Run();
     const int stopSignal = tiltride::StopSignal();
