@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/ui/FitToParent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 
@@ -190,6 +191,24 @@ TEST_F(LayoutTest, LabelTakesTheSizeOfItsTextAsTheTextChanges) {
         EXPECT_NEAR(label->rect().size().x, measured.x, 1e-3f);
         EXPECT_NEAR(label->rect().size().y, measured.y, 1e-3f);
     }
+}
+
+TEST(FitScaleTest, APageShrinksToTheNarrowerSideAndNeverGrows) {
+    struct Case {
+        glm::vec2 room;
+        float expected;
+    };
+    const glm::vec2 page{1280, 720};
+    const Case cases[] = {
+        {{1280, 720}, 1.0f},  // the shape it was laid out for
+        {{960, 720}, 0.75f},  // 4:3
+        {{1680, 720}, 1.0f},  // 21:9: no larger than designed
+        {{1280, 360}, 0.5f},  // a low strip
+        {{0, 720}, 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(FitScale(page, c.room), c.expected) << c.room.x << "x" << c.room.y;
+    EXPECT_FLOAT_EQ(FitScale({0, 0}, {960, 720}), 1.0f);
 }
 
 }  // namespace
