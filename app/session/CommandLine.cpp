@@ -55,6 +55,17 @@ CLI::Validator Seconds(bool zeroAllowed) {
         zeroAllowed ? "SECONDS>=0" : "SECONDS>0");
 }
 
+/// A seed: a whole number from 0 that fits in 64 bits. CLI11 alone would wrap -1 round to
+/// the largest seed, and a seed that cannot be given again is no use for a repeatable run.
+const CLI::Validator kSeed(
+    [](std::string& text) -> std::string {
+        const bool fits = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) &&
+                          ParsedNumber<unsigned long long>(text);
+        return fits ? std::string()
+                    : "expected a whole number from 0 to 18446744073709551615, not " + text;
+    },
+    std::string());
+
 /// A count of at least 1; what is not a whole number is left to CLI11's conversion.
 const CLI::Validator kCount(
     [](std::string& text) -> std::string {
@@ -79,7 +90,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_option("--seconds", o.seconds, "Stop after this many seconds of simulated time")
         ->check(Seconds(false));
     app.add_option("--frames", o.frames, "Stop after this many frames")->check(kCount);
-    app.add_option("--seed", o.seed, "Seed of the random numbers, for a repeatable run");
+    app.add_option("--seed", o.seed, "Seed of the random numbers, for a repeatable run")
+        ->check(kSeed);
     app.add_option("--data-dir", o.dataDir,
                    "Folder of the settings store (default $XDG_DATA_HOME/tiltride)");
     app.add_option("--script", o.scriptFile, "JSON lines of timed inputs")

@@ -36,6 +36,10 @@ TEST_F(TiltrideCli, NonFiniteNumbersOnTheCommandLineExitWithTwo) {
          "--screenshot-at: expected a finite number of seconds from 0 up, not nan"},
         {"--frames -3", "--frames: expected a whole number from 1 up, not -3"},
         {"--trace-every 0", "--trace-every: expected a whole number from 1 up, not 0"},
+        {"--seed -1", "--seed: expected a whole number from 0 to 18446744073709551615, not -1"},
+        {"--seed 18446744073709551616",
+         "--seed: expected a whole number from 0 to 18446744073709551615, not "
+         "18446744073709551616"},
     };
     for (const Case& c : cases) {
         // --frames keeps a run that wrongly starts short.
