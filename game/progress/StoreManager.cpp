@@ -1,6 +1,7 @@
 #include "game/progress/StoreManager.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -13,11 +14,15 @@
 namespace game {
 namespace {
 
-/// The shortest decimal that reads back as the same float ("49.5", "0", "1250").
+/// The shortest decimal that reads back as the same float ("49.5", "0", "1250"). printf
+/// rather than to_chars: the web build's C++ library has no floating-point to_chars.
 std::string DecimalText(float value) {
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    return std::string(text, result.ptr);
+    for (int decimals = 0; decimals < 10; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return text;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // What the browser build's C++ library (emscripten's libc++ 13) lacks of C++20 and the game
-// uses: std::bit_cast and the std::ranges algorithms below. The web build includes this
-// header in every C++ file, so the game's code stays plain C++20; a newer libc++ that has
-// them switches each part off by its feature macro.
+// uses: std::bit_cast and the std::ranges algorithms below (find, find_if, any_of, all_of, count,
+// stable_sort). The web build includes this header in every C++ file, so the game's code stays
+// plain C++20; a newer libc++ that has them switches each part off by its feature macro.
 
 #include <version>
 
@@ -37,6 +37,32 @@ struct Find {
         return it;
     }
 };
+struct FindIf {
+    template <class R, class Pred, class Proj = std::identity>
+    constexpr auto operator()(R&& r, Pred pred, Proj proj = {}) const {
+        auto it = ranges::begin(r);
+        const auto last = ranges::end(r);
+        for (; it != last; ++it)
+            if (std::invoke(pred, std::invoke(proj, *it))) break;
+        return it;
+    }
+};
+struct AnyOf {
+    template <class R, class Pred, class Proj = std::identity>
+    constexpr bool operator()(R&& r, Pred pred, Proj proj = {}) const {
+        for (auto&& element : r)
+            if (std::invoke(pred, std::invoke(proj, element))) return true;
+        return false;
+    }
+};
+struct AllOf {
+    template <class R, class Pred, class Proj = std::identity>
+    constexpr bool operator()(R&& r, Pred pred, Proj proj = {}) const {
+        for (auto&& element : r)
+            if (!std::invoke(pred, std::invoke(proj, element))) return false;
+        return true;
+    }
+};
 struct Count {
     template <class R, class T, class Proj = std::identity>
     constexpr auto operator()(R&& r, const T& value, Proj proj = {}) const {
@@ -57,6 +83,9 @@ struct StableSort {
 };
 }  // namespace libcxx_compat
 inline constexpr libcxx_compat::Find find{};
+inline constexpr libcxx_compat::FindIf find_if{};
+inline constexpr libcxx_compat::AnyOf any_of{};
+inline constexpr libcxx_compat::AllOf all_of{};
 inline constexpr libcxx_compat::Count count{};
 inline constexpr libcxx_compat::StableSort stable_sort{};
 }  // namespace std::ranges

@@ -23,7 +23,7 @@ const width = 960;
 const height = 540;
 const gravity = 9.80665;
 const traceFile = '/tmp/ride-trace.jsonl';
-const rideArgs = `--seed 7 --trace ${traceFile} --trace-every 10`;
+const rideArgs = `--scene Game --seed 7 --trace ${traceFile} --trace-every 10`;
 
 // A local static server: the page over http://127.0.0.1 is a secure context, so the
 // browser offers device motion as it would over HTTPS.
