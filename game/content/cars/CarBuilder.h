@@ -9,14 +9,26 @@
 //     LookAtPoint     the body's look-at point, 200 ahead
 //     FrontTrigger    at the nose, reaching 55 ahead over the car's own lane
 //     SideTriggerLeft, SideTriggerRight   over the neighbouring lanes beside the car
-// The lanes are the road's, the same values as the spawn zone's.
+// The lanes are the road's, the same values as the spawn zone's. The police car has a
+// driver of its own on the same tree (BuildFrame).
 // The triggers lie on layer 2, which the rider's rays and side triggers ignore.
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Prefab.h"
 #include "game/content/cars/CarLook.h"
 #include "game/traffic/TrafficLanes.h"
 
+namespace engine {
+class BoxCollider;
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace game {
+
+struct CarParts;
 
 class CarBuilder {
   public:
@@ -32,6 +44,33 @@ class CarBuilder {
     /// variant, named with kOncomingSuffix.
     static engine::Prefab Template(const CarLook& look, const TrafficLanes& lanes,
                                    bool oppositeDirCar);
+
+    struct Wheels {
+        std::vector<engine::Transform*> left;  ///< front to back
+        std::vector<engine::Transform*> right;
+    };
+
+    /// A car's tree without its driver: what a driver is wired to. The trigger volumes carry
+    /// their colliders only; the driver adds its trigger components to them.
+    struct Frame {
+        engine::GameObject* root = nullptr;  ///< tag "Car", layer 20, kinematic body
+        engine::BoxCollider* collider = nullptr;
+        engine::GameObject* skin = nullptr;  ///< "CarSkin"
+        Wheels wheels;
+        engine::GameObject* headLights = nullptr;
+        engine::GameObject* brakeLights = nullptr;
+        engine::GameObject* brakeBeams = nullptr;
+        engine::GameObject* turnLightLeft = nullptr;
+        engine::GameObject* turnLightRight = nullptr;
+        engine::Transform* lookAt = nullptr;  ///< "LookAtPoint"
+        engine::GameObject* frontTrigger = nullptr;
+        engine::GameObject* sideTriggerLeft = nullptr;
+        engine::GameObject* sideTriggerRight = nullptr;
+    };
+
+    /// Builds the tree under parent (the tree above, the driver's parts left out).
+    static Frame BuildFrame(const CarLook& look, const CarParts& parts, const TrafficLanes& lanes,
+                            const std::string& name, engine::Transform* parent);
 };
 
 }  // namespace game
