@@ -10,7 +10,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/demo/DemoScene.h"
 #include "engine/render/RenderSetup.h"
+#include "game/core/GameNames.h"
 
 namespace tiltride {
 namespace {
@@ -109,6 +111,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_option("--location", o.location, "Location: Highway, Desert or City");
     app.add_option("--bike", o.bike,
                    "Motorbike: SUZUKIDR200S, BMW1100R, YamahaYZF750R or HarleyDavidsonNR");
+    app.add_option("--scene", o.scene,
+                   "Start at this scene: StartUp (the splash, then the main menu; the default), "
+                   "Splash, MainMenu, Game (the default with a ride option) or Promo");
     app.add_option("--audio-out", o.audioOutFile,
                    "Write the sound mix to this WAV file instead of a device");
     try {
@@ -124,6 +129,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         o.windowSizeGiven = true;
     }
     return result;
+}
+
+std::string StartScene(const CommandLine& options) {
+    if (options.scene) return *options.scene;
+    if (options.demoScene) return demo::kDemoSceneName;
+    if (options.mode || options.location || options.bike || options.autopilot)
+        return std::string(game::scene_name::Game);
+    return std::string(game::scene_name::StartUp);
 }
 
 }  // namespace tiltride

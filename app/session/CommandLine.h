@@ -28,6 +28,7 @@ struct CommandLine {
     std::optional<std::string> mode;      ///< written to "CurGamenMode" before the ride
     std::optional<std::string> location;  ///< written to "CurLocationMode"
     std::optional<std::string> bike;      ///< written to "MotorbikeName"
+    std::optional<std::string> scene;     ///< the first scene; none: see StartScene
     std::string audioOutFile;  ///< write the sound mix to this WAV file (no device is opened)
 };
 
@@ -37,5 +38,10 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(int argc, char** argv);
+
+/// The scene a run starts at: the one asked for with --scene; else the demo scene, or "Game"
+/// straight away when a ride is asked for (--mode, --location, --bike, --autopilot); else
+/// the start-up chain's first scene, as a player's start.
+std::string StartScene(const CommandLine& options);
 
 }  // namespace tiltride

@@ -1,7 +1,5 @@
 #include "app/session/RunLoop.h"
 
-#include <string>
-
 #include <SDL.h>
 
 #include "app/session/RenderScaleSetting.h"
@@ -20,45 +18,11 @@
 #include "engine/render/Window.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/ScriptHook.h"
+#include "game/controls/ControlSettings.h"
 
 namespace tiltride {
 namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
-// Desktop-only settings of the tilt emulation (a phone reads its accelerometer instead).
-constexpr const char* kTiltSensitivityKey = "DesktopTiltSensitivity";
-constexpr const char* kTiltDeadZoneKey = "DesktopTiltDeadZone";
-constexpr const char* kMouseTiltKey = "DesktopMouseTilt";
-// Past ten times, a hair of stick would throw the bike across the road; below zero the
-// steering would turn round.
-constexpr float kMinTiltSensitivity = 0.0f;
-constexpr float kMaxTiltSensitivity = 10.0f;
-
-/// A float setting that must lie within [minimum, maximum]; any other stored value is
-/// logged and the fallback used, so a hand-edited store cannot steer the rider off the
-/// road's arithmetic.
-float RangedSetting(const engine::SettingsStore& store, const char* key, float minimum,
-                    float maximum, float fallback) {
-    if (!store.HasKey(key)) return fallback;
-    const float value = store.GetFloat(key);
-    if (value >= minimum && value <= maximum) return value;
-    engine::Log::Warning(std::string("Setting \"") + key + "\" is " + std::to_string(value) +
-                         ", outside " + std::to_string(minimum) + " to " + std::to_string(maximum) +
-                         "; using " + std::to_string(fallback));
-    return fallback;
-}
-
-// The desktop's stand-in for the phone's tilt, from the settings store when the player has
-// set it there; the defaults otherwise.
-engine::TiltSettings DesktopTiltSettings() {
-    engine::TiltSettings tilt;
-    const engine::SettingsStore& store = engine::SettingsStore::Current();
-    tilt.sensitivity = RangedSetting(store, kTiltSensitivityKey, kMinTiltSensitivity,
-                                     kMaxTiltSensitivity, tilt.sensitivity);
-    tilt.deadZone = RangedSetting(store, kTiltDeadZoneKey, 0.0f, 1.0f, tilt.deadZone);
-    if (store.HasKey(kMouseTiltKey)) tilt.mouseTilt = store.GetInt(kMouseTiltKey) != 0;
-    return tilt;
-}
-
 }  // namespace
 
 int RunLoop::Prepare(std::string& error) {
@@ -66,8 +30,9 @@ int RunLoop::Prepare(std::string& error) {
         !trace_.Open(options_.traceFile, options_.traceEvery, error)) {
         return 1;
     }
-    auto input = std::make_unique<engine::PlatformInput>(DesktopTiltSettings());
+    auto input = std::make_unique<engine::PlatformInput>(game::controls::LoadControls());
     input_ = input.get();
+    game::controls::InstallPadSteering(*input_);
     if (!options_.scriptFile.empty()) {
         const engine::InputScript script = engine::InputScript::Load(options_.scriptFile);
         if (!script.ok()) {
@@ -99,7 +64,8 @@ int RunLoop::Prepare(std::string& error) {
         StoredRenderScale(engine::SettingsStore::Current()));
     engine_.SetRenderer(std::move(renderer));
     if (!options_.headless) {
-        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+        input_->OpenSensors();
         if (const engine::render::Window* window = engine::render::Window::Current()) {
             input_->SetWindowSize(glm::vec2(window->drawableSize()) / window->pixelDensity());
         }

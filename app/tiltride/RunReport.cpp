@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "game/autopilot/AutopilotLog.h"
+#include "game/core/SettingsKeys.h"
 
 namespace tiltride {
 namespace {
@@ -35,10 +36,13 @@ nlohmann::json MakeRunReport(engine::Engine& engine, const engine::SettingsStore
                 {{"level", engine::LogLevelName(entry.level)}, {"message", entry.message}});
         }
     }
-    nlohmann::json report = {
-        {"frames", engine.clock().frameCount}, {"simulated_seconds", engine.clock().unscaledTime},
-        {"wall_seconds", wallSeconds},         {"scene", engine.activeScene().name()},
-        {"settings", SettingsToJson(store)},   {"log", std::move(problems)}};
+    nlohmann::json report = {{"frames", engine.clock().frameCount},
+                             {"simulated_seconds", engine.clock().unscaledTime},
+                             {"wall_seconds", wallSeconds},
+                             {"scene", engine.activeScene().name()},
+                             {"location", store.GetString(game::keys::CurLocationMode.name())},
+                             {"settings", SettingsToJson(store)},
+                             {"log", std::move(problems)}};
     if (autopilot) report["autopilot_rides"] = game::AutopilotLog::ToJson();
     return report;
 }

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <random>
 
-#include "app/demo/DemoScene.h"
 #include "app/session/CommandLine.h"
 #include "app/session/GameRegistration.h"
 #include "app/session/RunLoop.h"
@@ -13,7 +12,6 @@
 #include "app/tiltride/DataFolder.h"
 #include "app/tiltride/RunReport.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PersistentDataPath.h"
 #include "engine/core/Random.h"
@@ -21,9 +19,8 @@
 #include "game/autopilot/AutopilotDirector.h"
 #include "game/autopilot/AutopilotLog.h"
 #include "game/core/SettingsKeys.h"
-#include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
-#include "game/progress/CheckForSavedPlayerData.h"
+#include "game/scenes/GameScene.h"
 
 namespace {
 
@@ -55,26 +52,23 @@ int main(int argc, char** argv) {
     engine::SettingsStore::SetCurrent(store.get());
     if (!game::ApplyRideChoices(options.mode, options.location, options.bike, error))
         return Fail(error, 2);
-    // The program starts a fresh ride, as the menu's start button would: a crashed ride's
-    // totals left in the store are not carried into it.
-    game::keys::ResetRideCounters();
+    const std::string startScene = tiltride::StartScene(options);
+    // A ride started from the command line is a fresh ride, as the menu's start button would
+    // give: a crashed ride's totals left in the store are not carried into it.
+    if (startScene == game::kGameSceneName) game::keys::ResetRideCounters();
     engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());
 
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
+    tiltride::RegisterScenes();
+    if (!engine.IsSceneRegistered(startScene))
+        return Fail("unknown scene \"" + startScene + "\"; one of: " + tiltride::SceneList(), 2);
     tiltride::RunLoop loop(engine, options);
     if (const int code = loop.Prepare(error); code != 0) return Fail(error, code);
-    tiltride::RegisterScenes();
     tiltride::RegisterTraceFields();
     if (options.autopilot) game::EnableAutopilot({.restartAfterCrash = options.autopilotRestart});
-    // The save file's keeper, made here until the start-up chain's loader scene makes it.
-    // Its own start marks it to survive scene loads, but only in the first frame, after the
-    // scene below has loaded: it survives that load by being marked now.
     engine::SetPersistentDataPath(folder);
-    engine::GameObject* saveFile = engine::GameObject::Create("CheckForSavedPlayerData");
-    saveFile->AddComponent<game::CheckForSavedPlayerData>();
-    engine::DontDestroyOnLoad(saveFile);
-    engine.LoadSceneNow(options.demoScene ? demo::kDemoSceneName : game::kGameSceneName);
+    tiltride::LoadStartScene(engine, startScene);
     loop.Run();
     const int stopSignal = tiltride::StopSignal();
     if (stopSignal != 0) {

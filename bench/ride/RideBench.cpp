@@ -1,8 +1,8 @@
-// The ride headless: the game scene with traffic, ridden by the autopilot, after a minute of
-// warm-up. Reports simulated seconds per
-// wall second (goal: 500× real time on one core), heap allocations per frame once running (goal:
-// none; ours through operator new and the heap blocks taken for Bullet, counted apart) and the
-// peak memory of the process (goal: under 100 MB).
+// The ride headless in each location: the game scene with traffic, ridden by the autopilot,
+// after a minute of warm-up. Reports simulated seconds per wall second (goal: 500× real time on
+// one core), heap allocations per frame once running (goal: none; ours through operator new and
+// the heap blocks taken for Bullet, counted apart) and the peak memory of the process (goal:
+// under 100 MB).
 //
 // The game scene's load, as a start and a restart meet it (goal: under 0.15 s): the first load
 // of the process, which also makes the music, the sounds and the HUD's sprites, and a reload,
@@ -42,8 +42,8 @@ double PeakMegabytes() {
 /// The headless game as `tiltride --headless --autopilot` starts it, before its first scene.
 class HeadlessGame {
   public:
-    HeadlessGame() : loop_(engine, Headless()) {
-        game::ApplyRideChoices("OneWayMode", "Highway", "SUZUKIDR200S", error);
+    explicit HeadlessGame(const char* location = "Highway") : loop_(engine, Headless()) {
+        game::ApplyRideChoices("OneWayMode", location, "SUZUKIDR200S", error);
         if (error.empty() && loop_.Prepare(error) == 0) tiltride::RegisterScenes();
     }
     ~HeadlessGame() { engine::SettingsStore::SetCurrent(nullptr); }
@@ -122,9 +122,9 @@ BENCHMARK(BM_GameSceneReload)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-void BM_HeadlessRide(benchmark::State& state) {
+void BM_HeadlessRide(benchmark::State& state, const char* location) {
     for (auto _ : state) {
-        HeadlessGame game;
+        HeadlessGame game(location);
         if (!game.error.empty()) {
             state.SkipWithError(game.error.c_str());
             return;
@@ -152,7 +152,19 @@ void BM_HeadlessRide(benchmark::State& state) {
         state.counters["peak_MB"] = PeakMegabytes();
     }
 }
-BENCHMARK(BM_HeadlessRide)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each location's road, so a richer road shows what it costs next to the highway's.
+BENCHMARK_CAPTURE(BM_HeadlessRide, Highway, "Highway")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessRide, Desert, "Desert")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessRide, City, "City")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,6 +25,10 @@ bool Input::GetKeyUp(std::string_view name) {
     return State().GetKeyUp(KeyFromName(name));
 }
 
+bool Input::anyKeyDown() {
+    return State().anyKeyDown();
+}
+
 int Input::touchCount() {
     return static_cast<int>(State().touches().size());
 }
@@ -58,9 +62,18 @@ glm::vec3 Input::acceleration() {
     return input ? input->acceleration() : glm::vec3(0.0f, 0.0f, -1.0f);
 }
 
+bool Input::steeringDeviceLost() {
+    const PlatformInput* input = PlatformInput::Current();
+    return input && input->steeringDeviceLost();
+}
+
+bool Input::Rumble(float lowFrequency, float highFrequency, float seconds) {
+    PlatformInput* input = PlatformInput::Current();
+    return input && input->Rumble(lowFrequency, highFrequency, seconds);
+}
+
 void Input::HandleEvent(const SDL_Event& event) {
-    if (PlatformInput* input = PlatformInput::Current())
-        input->HandleEvent(event);
+    if (PlatformInput* input = PlatformInput::Current()) input->HandleEvent(event);
 }
 
 }  // namespace engine

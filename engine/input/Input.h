@@ -22,6 +22,8 @@ class Input {
     static bool GetKeyDown(std::string_view name);
     /// Released this frame.
     static bool GetKeyUp(std::string_view name);
+    /// Some key or gamepad button was pressed this frame (a splash skipped by any key).
+    static bool anyKeyDown();
 
     /// Fingers on the screen, the left mouse button's included (finger id -1).
     static int touchCount();
@@ -38,6 +40,12 @@ class Input {
 
     /// The accelerometer; the game steers with .x, -1..1.
     static glm::vec3 acceleration();
+    /// True for the one frame after the gamepad that was steering was unplugged: the ride
+    /// pauses on it, so the rider is not left to crash while the pad is found again.
+    static bool steeringDeviceLost();
+    /// Shakes the player's gamepad, the motors 0..1 for that many seconds; false when no pad
+    /// is plugged in or it cannot rumble.
+    static bool Rumble(float lowFrequency, float highFrequency, float seconds);
 
     /// Forwards a platform event to the current engine's input.
     static void HandleEvent(const SDL_Event& event);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include <SDL_keycode.h>
@@ -42,6 +43,10 @@ class InputState {
     bool GetKey(SDL_Keycode key) const { return held_.contains(key); }
     bool GetKeyDown(SDL_Keycode key) const { return pressed_.contains(key); }
     bool GetKeyUp(SDL_Keycode key) const { return released_.contains(key); }
+    /// The keys pressed this frame, in the order they came (a "press a key" capture).
+    std::span<const SDL_Keycode> keysPressed() const { return pressed_.keys(); }
+    /// Some key (a gamepad button included) was pressed this frame.
+    bool anyKeyDown() const { return pressed_.begin() != pressed_.end(); }
 
     bool GetMouseButton(int button) const { return ButtonFlag(buttonsHeld_, button); }
     bool GetMouseButtonDown(int button) const { return ButtonFlag(buttonsPressed_, button); }
@@ -85,6 +90,7 @@ class InputState {
         }
         void erase(SDL_Keycode key) { std::erase(keys_, key); }
         void clear() { keys_.clear(); }
+        std::span<const SDL_Keycode> keys() const { return keys_; }
         std::vector<SDL_Keycode>::const_iterator begin() const { return keys_.begin(); }
         std::vector<SDL_Keycode>::const_iterator end() const { return keys_.end(); }
 

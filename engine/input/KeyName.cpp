@@ -59,4 +59,10 @@ SDL_Keycode KeyFromName(std::string_view name) {
     return key;
 }
 
+std::string KeyName(SDL_Keycode key) {
+    if (key == SDLK_UNKNOWN) return {};
+    if (IsGamepadKey(key)) return GamepadKeyName(key);
+    return SDL_GetKeyName(key);
+}
+
 }  // namespace engine

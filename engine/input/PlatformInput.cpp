@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/GamepadKeys.h"
+#include "engine/input/TiltCalibration.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,7 @@ int MouseButtonIndex(Uint8 sdlButton) {
 PlatformInput::PlatformInput(const TiltSettings& tilt) : tilt_(tilt) {}
 
 PlatformInput::~PlatformInput() {
-    for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
+    for (SDL_Sensor* sensor : sensors_) SDL_SensorClose(sensor);
 }
 
 PlatformInput* PlatformInput::Current() {
@@ -74,38 +75,33 @@ void PlatformInput::HandleEvent(const SDL_Event& event) {
                 state_.QueueReleaseAll();
             }
             break;
+        case SDL_SENSORUPDATE:
+            HandleSensorEvent(event.sensor);
+            break;
         default:
-            HandleControllerEvent(event);
+            if (gamepads_.HandleEvent(event, state_) == steeringPad_ && steeringPad_ >= 0)
+                steeringLostPending_ = true;
             break;
     }
 }
 
-void PlatformInput::HandleControllerEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which))
-                controllers_.push_back(controller);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            std::erase_if(controllers_, [&](SDL_GameController* controller) {
-                SDL_Joystick* joystick = SDL_GameControllerGetJoystick(controller);
-                if (SDL_JoystickInstanceID(joystick) != event.cdevice.which) return false;
-                SDL_GameControllerClose(controller);
-                return true;
-            });
-            stick_ = 0.0f;
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            state_.QueueKey(GamepadKey(static_cast<SDL_GameControllerButton>(event.cbutton.button)),
-                            event.type == SDL_CONTROLLERBUTTONDOWN);
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-                stick_ = std::clamp(static_cast<float>(event.caxis.value) / 32767.0f, -1.0f, 1.0f);
-            break;
-        default:
-            break;
+void PlatformInput::HandleSensorEvent(const SDL_SensorEvent& event) {
+    SDL_Sensor* sensor = SDL_SensorFromInstanceID(event.which);
+    if (!sensor || SDL_SensorGetType(sensor) != SDL_SENSOR_ACCEL) return;
+    // SDL's accelerometer pushes back against gravity, +x to the device's right: the right
+    // side down reads negative.
+    SetSensorTilt(-event.data[0] / SDL_STANDARD_GRAVITY);
+}
+
+void PlatformInput::SetSensorTilt(float reading) {
+    // A driver's reading that is no number leaves the last good one in force.
+    if (std::isfinite(reading)) sensorReading_ = std::clamp(reading, -1.0f, 1.0f);
+}
+
+void PlatformInput::OpenSensors() {
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
+        if (SDL_Sensor* sensor = SDL_SensorOpen(i)) sensors_.push_back(sensor);
     }
 }
 
@@ -113,15 +109,51 @@ void PlatformInput::Poll() {
     const Clock& clock = Time::clock();
     if (script_) script_->Apply(clock.unscaledTime, state_);
     state_.BeginFrame();
+    steeringLost_ = steeringLostPending_;
+    steeringLostPending_ = false;
 
-    const bool left = state_.GetKey(SDLK_LEFT) || state_.GetKey(SDLK_a);
-    const bool right = state_.GetKey(SDLK_RIGHT) || state_.GetKey(SDLK_d);
+    tilt_.Update(clock.unscaledDeltaTime, SteeringSources());
+    const TiltEmulator::Steering& steering = tilt_.steering();
+    steeringPad_ = steering.stick ? stickPad_ : steering.keys ? keysPad_ : -1;
+}
+
+TiltEmulator::Sources PlatformInput::SteeringSources() {
+    const TiltSettings& settings = tilt_.settings();
+    const Gamepads::Pad* pad = gamepads_.lastUsed();
     TiltEmulator::Sources sources;
+    float stick = 0.0f;
+    // Sticks steer by how far they are pushed, keys and buttons by the ramp; the side held
+    // last on a key that a pad pressed makes that pad the steering one.
+    const auto side = [&](const TiltSettings::SteerKeys& keys, float sign) {
+        bool held = false;
+        for (const SDL_Keycode key : keys) {
+            if (key == SDLK_UNKNOWN) continue;
+            if (const std::optional<AxisDirection> axis = GamepadAxisOf(key)) {
+                if (pad) stick += sign * axis->Amount(pad->axes[axis->axis]);
+                continue;
+            }
+            held = held || state_.GetKey(key);
+            if (state_.GetKeyDown(key)) keysPad_ = IsGamepadKey(key) && pad ? pad->id : -1;
+        }
+        return held;
+    };
+    const bool left = side(settings.steerLeft, -1.0f);
+    const bool right = side(settings.steerRight, 1.0f);
     sources.keyDirection = (right ? 1 : 0) - (left ? 1 : 0);
-    sources.stick = stick_;
-    if (tilt_.settings().mouseTilt && state_.mousePresent() && windowSize_.x > 0.0f)
+    sources.stick = std::clamp(stick, -1.0f, 1.0f);
+    stickPad_ = pad ? pad->id : -1;
+    if (pad && pad->steering) sources.stickSteering = &*pad->steering;
+    if (settings.mouseTilt && state_.mousePresent() && windowSize_.x > 0.0f)
         sources.mouse = state_.mousePosition().x / windowSize_.x;
-    tilt_.Update(clock.unscaledDeltaTime, sources);
+    if (settings.sensorSteering && sensorReading_)
+        sources.sensor = settings.calibration.Apply(*sensorReading_);
+    return sources;
+}
+
+bool PlatformInput::Rumble(float low, float high, float seconds) {
+    const Gamepads::Pad* pad = gamepads_.lastUsed();
+    const SDL_JoystickID id = steeringPad_ >= 0 ? steeringPad_ : pad ? pad->id : -1;
+    return id >= 0 && gamepads_.Rumble(id, low, high, seconds);
 }
 
 InputScriptPlayer& PlatformInput::PlayScript(const InputScript& script) {
@@ -135,8 +167,6 @@ glm::vec3 PlatformInput::acceleration() const {
         x = *heldTilt_;
     else if (script_ && script_->tilt())
         x = *script_->tilt();
-    else if (sensorTilt_ && x == 0.0f)
-        x = *sensorTilt_;
     const float clamped = std::clamp(x, -1.0f, 1.0f);
     return {x, 0.0f, -std::sqrt(1.0f - clamped * clamped)};
 }

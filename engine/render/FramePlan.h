@@ -90,7 +90,8 @@ struct SunShadow {
     int casterView = -1;            ///< index of the view whose opaque draws cast
 };
 
-/// The road's bend: offset = qOffset * (view depth / dist)^2, in view space.
+/// The road's bend: offset = qOffset * (view depth / dist)^2, in view space. Apply is the CPU's
+/// side of RoadBend (RoadBendGlsl.h), for what is placed on the CPU: lens flares, culling.
 struct Bend {
     glm::vec4 qOffset{0.0f};
     float dist = 0.0f;  ///< <= 0: no bend

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include <epoxy/gl.h>
 #include <glm/common.hpp>
@@ -14,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RoadBendGlsl.h"
 
 namespace engine::render {
 namespace {
@@ -25,17 +27,11 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uProjection;
-uniform vec4 _QOffset;
-uniform float _Dist;
 out vec2 vCorner;
 out vec4 vColor;
 out float vDistance;
 void main() {
-    vec3 p = aPosition;
-    if (_Dist > 0.0) {
-        float k = p.z / _Dist;
-        p += _QOffset.xyz * (k * k);
-    }
+    vec3 p = RoadBend(aPosition);
     vCorner = aCorner;
     vColor = aColor;
     vDistance = length(p);
@@ -71,7 +67,8 @@ GlSpritePass::~GlSpritePass() {
 }
 
 bool GlSpritePass::Init() {
-    if (!program_.Build("sprite", kVertex, kFragment)) return false;
+    const std::string vertex = std::string(kRoadBendGlsl) + kVertex;
+    if (!program_.Build("sprite", vertex.c_str(), kFragment)) return false;
     projection_ = program_.Uniform("uProjection");
     qOffset_ = program_.Uniform("_QOffset");
     dist_ = program_.Uniform("_Dist");

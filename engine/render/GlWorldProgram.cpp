@@ -11,6 +11,7 @@
 #include "engine/render/GlTexture.h"
 #include "engine/render/GlWorldShader.h"
 #include "engine/render/Material.h"
+#include "engine/render/RoadBendGlsl.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -30,7 +31,8 @@ bool GlWorldProgram::Build(bool lamps, bool sunShadow, bool texture) {
     if (lamps) defines += "#define WORLD_LAMPS\n";
     if (sunShadow) defines += "#define WORLD_SUN_SHADOW\n";
     if (texture) defines += "#define WORLD_TEXTURE\n";
-    const std::string vertex = defines + kWorldVertex, fragment = defines + kWorldFragment;
+    const std::string vertex = defines + kRoadBendGlsl + kWorldVertex,
+                      fragment = defines + kWorldFragment;
     if (!program_.Build("world", vertex.c_str(), fragment.c_str())) return false;
     model_ = program_.Uniform("uModel");
     normalMatrix_ = program_.Uniform("uNormalMatrix");

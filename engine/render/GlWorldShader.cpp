@@ -15,8 +15,6 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec4 _Color;
-uniform vec4 _QOffset;
-uniform float _Dist;
 out vec4 vColor;
 out float vDistance;
 #ifdef WORLD_PIXEL_LIGHT
@@ -34,13 +32,7 @@ out vec2 vUv;
 #endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vec4 viewPos = uView * world;
-    // The road bends away from the rider: far vertices move by the offset times the
-    // square of their depth over the bend distance.
-    if (_Dist > 0.0) {
-        float k = viewPos.z / _Dist;
-        viewPos.xyz += _QOffset.xyz * (k * k);
-    }
+    vec4 viewPos = vec4(RoadBend((uView * world).xyz), 1.0);
     vColor = aColor * _Color;
     vDistance = length(viewPos.xyz);
 #ifdef WORLD_PIXEL_LIGHT

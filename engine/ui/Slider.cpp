@@ -9,12 +9,10 @@ namespace engine::ui {
 
 void Slider::SetValue(float value) {
     const float clamped = std::clamp(value, 0.0f, 1.0f);
-    if (clamped == value_)
-        return;
+    if (clamped == value_) return;
     value_ = clamped;
     ShowValue();
-    if (onChange)
-        onChange(value_);
+    if (onChange) onChange(value_);
 }
 
 void Slider::Start() {
@@ -23,16 +21,22 @@ void Slider::Start() {
 }
 
 void Slider::OnPointerMove(glm::vec2 point) {
-    if (const Widget* track = widget())
-        SetValue(math::InverseLerp(track->rect().min.x, track->rect().max.x, point.x));
+    const Widget* track = widget();
+    if (!track) return;
+    const Rect& r = track->rect();
+    SetValue(vertical ? math::InverseLerp(r.min.y, r.max.y, point.y)
+                      : math::InverseLerp(r.min.x, r.max.x, point.x));
 }
 
 void Slider::ShowValue() {
-    if (fill)
-        fill->fillAmount = value_;
+    if (fill) fill->fillAmount = value_;
     if (thumb) {
-        if (const Widget* track = widget())
-            thumb->position.x = value_ * track->size.x;
+        if (const Widget* track = widget()) {
+            if (vertical)
+                thumb->position.y = value_ * track->size.y;
+            else
+                thumb->position.x = value_ * track->size.x;
+        }
     }
 }
 

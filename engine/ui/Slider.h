@@ -1,7 +1,8 @@
 #pragma once
-// A horizontal slider: pressing or dragging sets the value from where the pointer is
-// across the slider's widget. The fill sprite shows the value as its fill amount; the
-// thumb (a child widget anchored to the left edge) sits at the value along the width.
+// A slider: pressing or dragging sets the value from where the pointer is across the
+// slider's widget, left to right, or top to bottom for a vertical one (a scroll bar). The
+// fill sprite shows the value as its fill amount; the thumb (a child widget anchored to the
+// left edge, or the top edge of a vertical one) sits at the value along the slider.
 
 #include <functional>
 
@@ -15,6 +16,7 @@ class Slider : public Selectable {
   public:
     Sprite* fill = nullptr;
     Widget* thumb = nullptr;
+    bool vertical = false;  ///< value 0 at the top, 1 at the bottom
     std::function<void(float value)> onChange;
 
     float value() const { return value_; }

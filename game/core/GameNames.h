@@ -32,6 +32,12 @@ inline constexpr std::string_view HarleyDavidsonNR = "HarleyDavidsonNR";
 namespace scene_name {
 inline constexpr std::string_view Game = "Game";
 inline constexpr std::string_view MainMenu = "MainMenu";
+/// The start-up chain: the first scene makes the services and loads the splash, the splash
+/// (the passing motorbike) loads the main menu.
+inline constexpr std::string_view StartUp = "StartUp";
+inline constexpr std::string_view Splash = "Splash";
+/// The four motorbikes in turn on the showcase stand, for trailers and screenshots.
+inline constexpr std::string_view Promo = "Promo";
 }  // namespace scene_name
 
 /// Scene objects that components find by name.
@@ -44,6 +50,14 @@ inline constexpr std::string_view PoliceCar = "Car_Police";
 inline constexpr std::string_view TimeTrialController = "TimeTrialController";
 inline constexpr std::string_view MainMenuController = "MainMenuController";
 inline constexpr std::string_view BgMusic = "BgMusic";  ///< the ride's music
+/// Drops the graphics quality when the ride's first seconds run slow.
+inline constexpr std::string_view QualityFallback = "QualityFallback";
+/// The save file's keeper, made once by the start-up chain and kept through every scene.
+inline constexpr std::string_view SaveFileKeeper = "CheckForSavedPlayerData";
+/// The main menu's music player, whose volume the music slider sets.
+inline constexpr std::string_view MenuMusic = "AudioSource";
+/// The ad controller, when the game has one; the menu hides its banner and quits through it.
+inline constexpr std::string_view AdMobController = "_AdMobController";
 }  // namespace object_name
 
 /// Children that components find under an object they found by name or tag.
@@ -70,6 +84,8 @@ inline constexpr std::string_view Road = "Road";                ///< the road's 
 inline constexpr std::string_view GameManager = "GameManager";  ///< the road world generator
 inline constexpr std::string_view PoolManager = "PoolManager";  ///< the shared prop pools
 inline constexpr std::string_view MainCamera = "MainCamera";
+/// A roadside prop shown only above the lowest graphics setting (Randomizator).
+inline constexpr std::string_view HighEndVideoSettingsElmnt = "HighEndVideoSettingsElmnt";
 }  // namespace tag
 
 /// The modes in index order: the position of a name is its mode index.

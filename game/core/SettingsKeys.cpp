@@ -26,6 +26,18 @@ IntKey StoreItemUnitsKey(int objectId) {
     return IntKey{std::to_string(objectId) + "unitsBought"};
 }
 
+FloatKey ControlsPadSensitivityKey(std::string_view guid) {
+    return FloatKey{"ControlsPadSensitivity_" + std::string(guid)};
+}
+
+FloatKey ControlsPadDeadZoneKey(std::string_view guid) {
+    return FloatKey{"ControlsPadDeadZone_" + std::string(guid)};
+}
+
+StringKey ControlsBindingKey(std::string_view action, int slot) {
+    return StringKey{"ControlsBinding_" + std::string(action) + "_" + std::to_string(slot)};
+}
+
 IntKey AchievementKey(const std::string& title, int index) {
     return IntKey{title + std::to_string(index)};
 }

@@ -6,6 +6,7 @@
 // misspellings included ("CurGamenMode"), so that existing stores keep working.
 
 #include <string>
+#include <string_view>
 
 #include "game/core/SettingKey.h"
 
@@ -29,6 +30,34 @@ inline const IntKey ControlType{"ControlType"};              ///< written 0; ste
 inline const FloatKey HandlingRatio{"HandlingRatio"};        ///< never written; no ride uses it
 inline const IntKey Effects{"Effects"};        ///< effects toggle 0/1; nothing reads it
 inline const FloatKey FirstTime{"FirstTime"};  ///< written 1 with "ControlType"
+
+// Controls: the game's own keys (the README lists them), read when the program starts and
+// written as the player changes them on the Controls page. Sensitivities are 0..10, dead
+// zones 0..1, angles degrees -90..90; a value outside its range is logged and the default used.
+inline const FloatKey DesktopTiltSensitivity{
+    "DesktopTiltSensitivity"};  ///< sticks and the mouse without their own; default 1
+inline const FloatKey DesktopTiltDeadZone{
+    "DesktopTiltDeadZone"};                                ///< pads without their own; default 0.2
+inline const IntKey DesktopMouseTilt{"DesktopMouseTilt"};  ///< 1: the mouse steers
+inline const FloatKey ControlsKeySensitivity{"ControlsKeySensitivity"};  ///< key ramp; default 1
+inline const FloatKey ControlsMouseSensitivity{"ControlsMouseSensitivity"};
+inline const FloatKey ControlsMouseDeadZone{"ControlsMouseDeadZone"};          ///< default 0
+inline const FloatKey ControlsSensorSensitivity{"ControlsSensorSensitivity"};  ///< default 1
+inline const FloatKey ControlsSensorDeadZone{"ControlsSensorDeadZone"};        ///< default 0
+inline const IntKey ControlsTiltCurve{"ControlsTiltCurve"};            ///< 0 linear, 1 progressive
+inline const IntKey ControlsInvertSteering{"ControlsInvertSteering"};  ///< 1: sticks, mouse, sensor
+/// 1: a motion sensor steers; missing: only where it is the only steering (phone, browser).
+inline const IntKey ControlsSensorSteering{"ControlsSensorSteering"};
+inline const FloatKey ControlsSensorNeutralAngle{"ControlsSensorNeutralAngle"};    ///< default 0
+inline const FloatKey ControlsSensorFullTiltAngle{"ControlsSensorFullTiltAngle"};  ///< default 60
+inline const IntKey ControlsRumble{"ControlsRumble", 1};  ///< 0 turns the pads' rumble off
+/// A gamepad's own steering, by its SDL GUID (32 hex digits).
+FloatKey ControlsPadSensitivityKey(std::string_view guid);
+FloatKey ControlsPadDeadZoneKey(std::string_view guid);
+/// One binding of a ride action ("Throttle", "SteerLeft"...): slots 1 and 2 keys, 3 and 4
+/// gamepad buttons or axes. A key's name ("Up", "Gamepad A"), "None" for a cleared slot;
+/// missing: the default.
+StringKey ControlsBindingKey(std::string_view action, int slot);
 
 // Ride counters: a ride's totals, handed from the score to the game-over screen and back
 // into the game scene on a continue. All five are reset to 0 together.

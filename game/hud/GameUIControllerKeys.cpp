@@ -1,7 +1,9 @@
 // The in-game screen's keys and the window going to the background.
 
+#include "engine/input/Input.h"
 #include "engine/input/KeyName.h"
 #include "engine/input/PlatformInput.h"
+#include "game/controls/RideInput.h"
 #include "game/hud/GameFlow.h"
 #include "game/hud/GameOverActions.h"
 #include "game/hud/GameUIController.h"
@@ -25,7 +27,13 @@ void GameUIController::Update() {
         BackKey();
         return;
     }
-    const bool togglePause = keys.GetKeyDown(pauseKey_) || keys.GetKeyDown(padStartKey_);
+    // Losing the pad that steered pauses a ride; it never resumes one.
+    if (engine::Input::steeringDeviceLost() && screenState() == ScreenState::Riding) {
+        PauseBtnOn();
+        return;
+    }
+    const bool togglePause = keys.GetKeyDown(pauseKey_) || keys.GetKeyDown(padStartKey_) ||
+                             controls::RideInput::Pressed(controls::RideAction::Pause);
     const bool backOut = keys.GetKeyDown(escapeKey_) || keys.GetKeyDown(padBackKey_);
     if (!togglePause && !backOut) return;
     switch (screenState()) {

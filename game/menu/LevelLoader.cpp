@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 
@@ -33,16 +34,21 @@ void LevelLoader::Awake() {
 
 void LevelLoader::SetUpLocation() {
     const std::string location = keys::CurLocationMode.Get();
-    if (location == location::Highway) {
-        Clone(roadStraightHighway_Start, "RoadStraightHighway_Start");
-        Clone(worldManagerHighway);
-    } else if (location == location::Desert) {
+    if (location == location::Desert) {
         Clone(roadStraightDesert_Start, "RoadStraightDesert_Start");
         Clone(worldManagerDesert, "WorldManagerDesert");
     } else if (location == location::City) {
         Clone(roadStraightCity_Start, "RoadStraightCity_Start");
         Clone(worldManagerCity, "WorldManagerCity");
         dirLight_T->SetLocalEulerAngles(kCitySunEuler);
+    } else {
+        // A damaged or hand-edited store must not give a ride over no road: anything but the
+        // desert and the city rides the highway, as the main menu reads the same key.
+        if (location != location::Highway && keys::CurLocationMode.Exists())
+            engine::Log::Warning("\"CurLocationMode\" holds \"" + location +
+                                 "\", which is no location; riding the Highway");
+        Clone(roadStraightHighway_Start, "RoadStraightHighway_Start");
+        Clone(worldManagerHighway);
     }
 }
 

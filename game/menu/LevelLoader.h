@@ -3,7 +3,8 @@
 // clones what the stored choices ask for, in this order: the chosen location's start road
 // and road world generator; the time-trial controller in the time trial; the chosen
 // motorbike's template as the rider "Player". Every other component of the ride finds the
-// rider by that name before its first frame.
+// rider by that name before its first frame. A location that is none of the three (missing,
+// or a damaged store) rides the highway, with a warning in the log when one was stored.
 //
 // A template left empty is skipped, so a ride without one simply lacks that part (the game
 // scene gives the time-trial controller none).

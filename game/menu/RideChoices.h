@@ -1,8 +1,8 @@
 #pragma once
 // The ride's three choices in the settings store: mode ("CurGamenMode"), location
-// ("CurLocationMode") and motorbike ("MotorbikeName"). Until the main menu exists, the program
-// starts the game scene with the stored choices; its --mode, --location and --bike options
-// write them first.
+// ("CurLocationMode") and motorbike ("MotorbikeName"). The main menu makes them; a ride started
+// from the command line rides the stored ones, its --mode, --location and --bike options
+// written first.
 
 #include <optional>
 #include <string>

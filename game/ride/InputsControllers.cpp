@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RequiredLookup.h"
 #include "engine/ui/Button.h"
+#include "game/controls/RideInput.h"
 #include "game/core/GameNames.h"
 #include "game/ride/PlayerControls.h"
 
@@ -15,6 +16,17 @@ void InputsControllers::Awake() {
 
 void InputsControllers::Start() {
     playerControls = &engine::FindRequiredComponent<PlayerControls>(*this, object_name::Player);
+}
+
+void InputsControllers::Update() {
+    if (buttonName != ButtonName::signalBeepBtn) return;
+    using controls::RideAction;
+    using controls::RideInput;
+    if (RideInput::Pressed(RideAction::Horn) &&
+        playerControls->CurrentGameState == GameState::Playing)
+        OnPress(true);
+    else if (RideInput::Released(RideAction::Horn))
+        OnPress(false);
 }
 
 void InputsControllers::OnDestroy() {

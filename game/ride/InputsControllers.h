@@ -1,6 +1,7 @@
 #pragma once
 // One of the HUD's ride buttons: throttle and brake are held as long as the press lasts,
-// the horn sounds while pressed. Sits on the button's object, next to its Button.
+// the horn sounds while pressed. Sits on the button's object, next to its Button. The horn
+// button also answers the horn's bound keys (the throttle's and brake's are read by the rider).
 
 #include "engine/core/Component.h"
 
@@ -21,6 +22,7 @@ class InputsControllers : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     /// The button's press began (true) or ended (false).

@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
+#include "game/controls/Rumble.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 #include "game/hud/GameUIController.h"
@@ -95,6 +96,7 @@ void PlayerControls::FixedUpdate() {
 }
 
 void PlayerControls::SetGameState(GameState state) {
+    if (state == GameState::Dead && !dead) controls::RumbleCrash();
     CurrentGameState.Set(state);
     if (state == GameState::Dead) dead.Set(true);
     // Only riding again revives: a crashed ride stopped for the game-over screen stays
@@ -112,6 +114,7 @@ void PlayerControls::TimeTrialWin() {
 void PlayerControls::AddCloseOvertacke() {
     keys::CloseOvertakes.Set(keys::CloseOvertakes.Get() + 1);
     audioSource->PlayOneShot(quickWindBlowSound);
+    controls::RumbleCloseOvertake();
 }
 
 void PlayerControls::AddDistance() {

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Animator.h"
+#include "game/controls/RideInput.h"
 #include "game/core/GameNames.h"
 #include "game/ride/PlayerControls.h"
 
@@ -68,10 +68,11 @@ const NeedleScale* NeedleScaleOf(std::string_view motorbikeName) {
 
 void PlayerControls::SpeedControl() {
     const float dt = engine::Time::deltaTime();
-    // The arrow keys stand in for the buttons on the desktop, the brake arrow as a held
-    // brake button too.
-    const bool throttle = engine::Input::GetKey("Up") || accelerBtnPressed;
-    const bool brake = engine::Input::GetKey("Down") || accelerBtnReleased;
+    // The player's bound keys and pad stand in for the buttons on the desktop, the brake as a
+    // held brake button too.
+    using controls::RideAction;
+    const bool throttle = controls::RideInput::Held(RideAction::Throttle) || accelerBtnPressed;
+    const bool brake = controls::RideInput::Held(RideAction::Brake) || accelerBtnReleased;
 
     if (carWasTouched) {
         SetStartAcceleration(false);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RequiredLookup.h"
 #include "engine/ui/Button.h"
+#include "game/controls/RideInput.h"
 #include "game/core/GameNames.h"
 #include "game/ride/PlayerControls.h"
 
@@ -19,6 +20,12 @@ void RearUpBtn::Awake() {
 
 void RearUpBtn::Start() {
     playerControls = &engine::FindRequiredComponent<PlayerControls>(*this, object_name::Player);
+}
+
+void RearUpBtn::Update() {
+    if (controls::RideInput::Pressed(controls::RideAction::Wheelie) &&
+        playerControls->CurrentGameState == GameState::Playing)
+        RearUp();
 }
 
 void RearUpBtn::OnDestroy() {

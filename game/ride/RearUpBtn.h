@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's wheelie button: pressed with a full gauge, the front wheel comes up. Sits on the
-// button's object, next to its Button; the gauge itself is drawn by the rider.
+// button's object, next to its Button; the gauge itself is drawn by the rider. The wheelie's
+// bound keys press it too.
 
 #include "engine/core/Component.h"
 
@@ -14,6 +15,7 @@ class RearUpBtn : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     /// Starts a wheelie when the gauge is full; otherwise nothing happens.

@@ -6,6 +6,8 @@
 #include "game/content/art/Tuning.h"
 #include "game/content/bikes/MotorbikeTemplate.h"
 #include "game/content/cars/TrafficRig.h"
+#include "game/content/city/CityRoad.h"
+#include "game/content/desert/DesertRoad.h"
 #include "game/content/highway/HighwayLook.h"
 #include "game/content/highway/HighwayStartRoad.h"
 #include "game/content/highway/HighwayWorldManager.h"
@@ -14,6 +16,7 @@
 #include "game/hud/GameUIController.h"
 #include "game/menu/LevelLoader.h"
 #include "game/ride/CrashLayers.h"
+#include "game/services/QualityFallback.h"
 #include "game/sound/BgMusicController.h"
 
 namespace game {
@@ -37,11 +40,10 @@ void BuildGameScene(engine::Scene&) {
     auto* loader = engine::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     loader->roadStraightHighway_Start = content::HighwayStartRoad(highway);
     loader->worldManagerHighway = content::HighwayWorldManager(highway);
-    // The desert and the city ride on the highway's road.
-    loader->roadStraightDesert_Start = loader->roadStraightHighway_Start;
-    loader->roadStraightCity_Start = loader->roadStraightHighway_Start;
-    loader->worldManagerDesert = loader->worldManagerHighway;
-    loader->worldManagerCity = loader->worldManagerHighway;
+    loader->roadStraightDesert_Start = content::DesertStartRoad(highway);
+    loader->roadStraightCity_Start = content::CityStartRoad(highway);
+    loader->worldManagerDesert = content::DesertWorldManager(highway);
+    loader->worldManagerCity = content::CityWorldManager(highway);
     loader->dirLight_T = &sun->transform();
     loader->yamahaYzf750rMotorbikePrefab = content::MotorbikeTemplate(motorbike::YamahaYZF750R);
     loader->harleyDavidsonNRMotorbikePrefab =
@@ -49,6 +51,8 @@ void BuildGameScene(engine::Scene&) {
     loader->SUZUKI_DR200SMotorbikePrefab = content::MotorbikeTemplate(motorbike::SUZUKIDR200S);
     loader->BMW1100SMotorbikePrefab = content::MotorbikeTemplate(motorbike::BMW1100R);
     loader->rearUpBtn_GO = hud.rearUpBtn;
+    engine::GameObject::Create(std::string(object_name::QualityFallback))
+        ->AddComponent<QualityFallback>();
 }
 
 }  // namespace game

@@ -16,11 +16,15 @@ class GameObject;
 
 namespace game {
 
+class TrackObstacle;
 class WorldManager;
 
 class TrackObject : public engine::Component {
   public:
     static constexpr int kMaxForkBranches = 3;
+
+    /// The segment's obstacle seeders, seeded in this order each time it is placed.
+    std::vector<TrackObstacle*> TrackObstacles;
 
     engine::GameObject* EnterTrigger = nullptr;  ///< trigger volume at the segment's start
     engine::GameObject* player = nullptr;        ///< the rider; found by name "Player" at start

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,6 +12,7 @@
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 #include "game/world/TrackObject.h"
+#include "game/world/TrackObstacle.h"
 
 namespace game {
 
@@ -118,6 +121,39 @@ int WorldManager::PickByWeight(const std::vector<float>& weights, int size, floa
     return size - 1;
 }
 
+int WorldManager::ActiveObstacleCount() const {
+    int count = 0;
+    for (const World& world : Worlds) {
+        for (const Tracks& tracks : world.tracks) {
+            for (const engine::GameObject* clone : tracks.pools) {
+                if (!clone->activeInHierarchy()) continue;
+                if (const auto* segment = clone->GetComponent<TrackObject>()) {
+                    for (const TrackObstacle* seeder : segment->TrackObstacles)
+                        count += seeder->ActivePlacedCount();
+                }
+            }
+        }
+    }
+    return count;
+}
+
+float WorldManager::RoadAhead() const {
+    const engine::Transform& rider = player->transform();
+    float reach = 0.0f;
+    for (const World& world : Worlds) {
+        for (const Tracks& tracks : world.tracks) {
+            for (const engine::GameObject* clone : tracks.pools) {
+                const auto* segment = clone->GetComponent<TrackObject>();
+                if (!clone->activeInHierarchy() || !segment || !segment->NextTrackRefPoint)
+                    continue;
+                const glm::vec3 end = segment->NextTrackRefPoint->transform().position();
+                reach = std::max(reach, glm::dot(end - rider.position(), rider.forward()));
+            }
+        }
+    }
+    return reach;
+}
+
 int WorldManager::ActiveSegmentCount() const {
     int count = 0;
     for (const World& world : Worlds) {
@@ -194,6 +230,9 @@ void WorldManager::Place(engine::GameObject& segment, const glm::vec3& position,
                          const glm::quat& rotation) {
     segment.transform().SetPositionAndRotation(position, rotation);
     segment.SetActive(true);
+    if (const auto* track = segment.GetComponent<TrackObject>()) {
+        for (TrackObstacle* seeder : track->TrackObstacles) seeder->seedobstacle();
+    }
 }
 
 engine::GameObject* WorldManager::MakeIdleClone(const Tracks& tracks) {

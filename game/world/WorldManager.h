@@ -78,6 +78,10 @@ class WorldManager : public engine::Component {
 
     /// Pooled segments now on the road.
     int ActiveSegmentCount() const;
+    /// Obstacles the seeders of the segments on the road have placed and that are there now.
+    int ActiveObstacleCount() const;
+    /// How far ahead of the rider, along its way, the segments on the road reach (units).
+    float RoadAhead() const;
 
   private:
     /// Logs the first world whose appearance window ends before it begins; the count of
@@ -87,7 +91,7 @@ class WorldManager : public engine::Component {
     void ShiftSceneToOrigin();
     /// The current world's template weights with the exceptions zeroed.
     const std::vector<float>& TrackWeights(const std::vector<int>& exceptions);
-    /// Puts the segment at the pose and on the road.
+    /// Puts the segment at the pose and on the road, and seeds its obstacles.
     void Place(engine::GameObject& segment, const glm::vec3& position, const glm::quat& rotation);
     static engine::GameObject* MakeIdleClone(const Tracks& tracks);
 

@@ -2,8 +2,10 @@
 
 namespace game {
 
-/// Offers the road world generator's state to `--trace`: the world being placed, the run's
-/// progress and the number of segments on the road.
+/// Offers the road world to `--trace`: the generator's world being placed, the run's
+/// progress, the number of segments and of seeded obstacles on the road, how far ahead the
+/// road reaches; the curve
+/// controller's bend ("_QOffset") and bend distance ("_Dist").
 void RegisterWorldTraceFields();
 
 }  // namespace game

@@ -38,6 +38,8 @@ constexpr const char* kLoopScript = R"({"t": 0.1, "key": "Up", "down": true}
 {"t": 10, "click": "SaveMeMoneyButton"}
 {"t": 20, "click": "PlayAgainFromGameOverBtn"}
 {"t": 30, "click": "GoToMainMenuFromGameOverBtn"}
+{"t": 32, "click": "PlayBtn"}
+{"t": 33, "click": "StartGameBtn"}
 )";
 constexpr const char* kCrashScript = R"({"t": 0.1, "key": "Up", "down": true}
 {"t": 0.2, "tilt": 1}
@@ -67,6 +69,11 @@ std::vector<Frame> ReadTrace(const fs::path& path) {
     std::string line;
     while (std::getline(in, line)) {
         const nlohmann::json j = nlohmann::json::parse(line);
+        if (!j.contains("GUIManagerUGUI")) {  // the main menu, between rides
+            const nlohmann::json& menu = j.at("MainMenuUIController");
+            frames.push_back({j.at("time"), "menu", -1, menu.at("TotalMoney"), {}, 0, -1});
+            continue;
+        }
         const nlohmann::json& m = j.at("GUIManagerUGUI");
         Frame f{j.at("time"),
                 j.at("GameUIController").at("screenState"),
@@ -98,9 +105,9 @@ class GameLoopRun : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     std::string Options(const char* script) const {
-        return "--headless --seed 3 --data-dir " + (dir / "data").string() + " --script " +
-               (dir / script).string() + " --trace " + (dir / "trace.jsonl").string() +
-               " --report " + (dir / "report.json").string();
+        return "--headless --scene Game --seed 3 --data-dir " + (dir / "data").string() +
+               " --script " + (dir / script).string() + " --trace " +
+               (dir / "trace.jsonl").string() + " --report " + (dir / "report.json").string();
     }
     nlohmann::json Report() const {
         std::ifstream in(dir / "report.json");
@@ -129,7 +136,7 @@ size_t LeftAt(const std::vector<Frame>& frames, size_t from) {
 
 TEST_F(GameLoopRun, MoneyAndRideKeysFollowTheRulesAtEveryStep) {
     ASSERT_EQ(ExitCodeOf(std::string(TILTRIDE_EXE) + " " + Options("loop.jsonl") +
-                         " --seconds 40 > /dev/null 2>&1"),
+                         " --seconds 50 > /dev/null 2>&1"),
               0);
     const std::vector<Frame> frames = ReadTrace(dir / "trace.jsonl");
     const std::vector<size_t> overs = GameOvers(frames);
@@ -166,13 +173,17 @@ TEST_F(GameLoopRun, MoneyAndRideKeysFollowTheRulesAtEveryStep) {
     EXPECT_EQ(frames[fresh + 1].score, 0);
     EXPECT_EQ(frames[overs[2] - 1].money, kStartingMoney - 1500 + second) << "credited once";
 
-    // 4. Main menu credits the third ride before it leaves (here to a fresh ride: the build has
-    //    no main menu yet).
+    // 4. Main menu credits the third ride before it leaves; the menu shows the money, and the
+    //    ride started from it begins from nothing.
     const int third = frames[overs[2]].earned;
-    const size_t mainMenu = LeftAt(frames, overs[2]);
+    size_t mainMenu = LeftAt(frames, overs[2]);
+    while (mainMenu < frames.size() && frames[mainMenu].screen != "menu") ++mainMenu;
     ASSERT_LT(mainMenu, frames.size());
     EXPECT_EQ(frames[mainMenu].money, kStartingMoney - 1500 + second + third);
-    EXPECT_EQ(frames[mainMenu].rideKeys, none);
+    size_t fromMenu = mainMenu;
+    while (fromMenu < frames.size() && frames[fromMenu].screen != "riding") ++fromMenu;
+    ASSERT_LT(fromMenu, frames.size());
+    EXPECT_EQ(frames[fromMenu].rideKeys, none);
 
     // 5. The run ends on the fourth screen: the program pays it on the way out, once.
     const int fourth = frames[overs[3]].earned;

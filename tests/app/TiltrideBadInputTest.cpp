@@ -73,7 +73,7 @@ TEST_F(TiltrideCli, TiltSettingsThatAreNoNumbersLeaveTheRiderOnTheRoad) {
     ExecuteSql(Path("data/settings.db"),
                "INSERT OR REPLACE INTO settings VALUES ('DesktopTiltSensitivity', 'float', NULL);"
                "INSERT OR REPLACE INTO settings VALUES ('DesktopTiltDeadZone', 'float', -5e30)");
-    const Outcome outcome = RunTiltride(Headless() + " --seconds 10 --trace " +
+    const Outcome outcome = RunTiltride(Headless() + " --scene Game --seconds 10 --trace " +
                                         Path("trace.jsonl") + " --trace-every 60");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_NE(outcome.output.find("Setting \"DesktopTiltDeadZone\" is "), std::string::npos)

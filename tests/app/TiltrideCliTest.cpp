@@ -72,6 +72,32 @@ TEST_F(TiltrideCli, ReportAndTraceDescribeTheRun) {
     EXPECT_EQ(lines, 12);
 }
 
+TEST_F(TiltrideCli, EachLocationIsNamedInTheReportAndItsRoadInTheTrace) {
+    for (const char* location : {"Highway", "Desert", "City"}) {
+        SCOPED_TRACE(location);
+        const Outcome outcome = RunTiltride("--headless --data-dir " + Path(location) +
+                                            " --seconds 8 --seed 2 --location " + location +
+                                            " --report " + Path("report.json") + " --trace " +
+                                            Path("trace.jsonl") + " --trace-every 60");
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+        const nlohmann::json report = nlohmann::json::parse(Read(Path("report.json")));
+        EXPECT_EQ(report["location"], location);
+        EXPECT_EQ(report["log"], nlohmann::json::array());
+        std::ifstream trace(Path("trace.jsonl"));
+        std::string line;
+        int mostObstacles = 0;
+        while (std::getline(trace, line)) {
+            const nlohmann::json frame = nlohmann::json::parse(line);
+            EXPECT_EQ(frame["CurveManager"]["_QOffset"].size(), 4u);
+            EXPECT_GT(frame["CurveManager"]["_Dist"].get<float>(), 0.0f);
+            EXPECT_GT(frame["WorldManager"]["roadAhead"].get<float>(), 520.0f);
+            mostObstacles =
+                std::max(mostObstacles, frame["WorldManager"]["activeObstacles"].get<int>());
+        }
+        EXPECT_GT(mostObstacles, 0);
+    }
+}
+
 TEST_F(TiltrideCli, EachRunStartsAFreshRideNotTheLastCrashedOne) {
     // Throttle, then hard left into the wall: the ride ends there and leaves its totals in
     // the store, as the game-over screen expects them.
@@ -80,8 +106,10 @@ TEST_F(TiltrideCli, EachRunStartsAFreshRideNotTheLastCrashedOne) {
                         R"({"t": 8, "key": "Left", "down": true})"
                         "\n");
     const std::string trace = " --trace " + Path("trace.jsonl") + " --trace-every 60";
-    ASSERT_EQ(RunTiltride(Headless() + " --seconds 12 --script " + Path("wall.jsonl")).exitCode, 0);
-    const Outcome again = RunTiltride(Headless() + " --seconds 2" + trace);
+    ASSERT_EQ(RunTiltride(Headless() + " --scene Game --seconds 12 --script " + Path("wall.jsonl"))
+                  .exitCode,
+              0);
+    const Outcome again = RunTiltride(Headless() + " --scene Game --seconds 2" + trace);
     ASSERT_EQ(again.exitCode, 0) << again.output;
     std::ifstream lines(Path("trace.jsonl"));
     std::string first;
@@ -89,6 +117,35 @@ TEST_F(TiltrideCli, EachRunStartsAFreshRideNotTheLastCrashedOne) {
     const nlohmann::json score = nlohmann::json::parse(first)["PlayerScoreUGUI"];
     EXPECT_EQ(score["CurrentPlayerScore"], 0);
     EXPECT_LT(score["Distance"].get<double>(), 100.0);
+}
+
+TEST_F(TiltrideCli, APlayersStartMeetsTheSplashThenTheMenuAndARideOptionRidesAtOnce) {
+    struct Case {
+        std::string arguments;
+        double seconds;
+        const char* scene;
+    };
+    for (const Case& c : {Case{"", 1.0, "Splash"}, Case{"", 7.0, "MainMenu"},
+                          Case{"--bike BMW1100R", 1.0, "Game"}, Case{"--autopilot", 1.0, "Game"},
+                          Case{"--scene MainMenu --mode TwoWayMode", 1.0, "MainMenu"},
+                          Case{"--scene Promo", 1.0, "Promo"}}) {
+        SCOPED_TRACE(c.arguments + " for " + std::to_string(c.seconds) + " s");
+        fs::remove_all(Path("data"));
+        const Outcome outcome =
+            RunTiltride(Headless() + " " + c.arguments + " --seconds " + std::to_string(c.seconds) +
+                        " --report " + Path("report.json"));
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+        const nlohmann::json report = nlohmann::json::parse(Read(Path("report.json")));
+        EXPECT_EQ(report["scene"], c.scene);
+        EXPECT_TRUE(fs::exists(Path("data/PlayerSaves.dat"))) << "every start has the save file";
+    }
+}
+
+TEST_F(TiltrideCli, AnUnknownSceneIsBadInputNamingTheScenes) {
+    const Outcome outcome = RunTiltride(Headless() + " --frames 2 --scene Garage");
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+    EXPECT_NE(outcome.output.find("unknown scene \"Garage\""), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("MainMenu"), std::string::npos) << outcome.output;
 }
 
 TEST_F(TiltrideCli, CorruptStoreIsKeptAsideAndReported) {

@@ -11,6 +11,14 @@ std::shared_ptr<engine::render::Material> VertexColourMaterial() {
     return material;
 }
 
+std::shared_ptr<engine::render::Material> GlowingMaterial(const char* name, glm::vec4 color,
+                                                          glm::vec4 emission, bool transparent) {
+    auto material = std::make_shared<engine::render::Material>(name, color);
+    material->SetColor("_EmissionColor", emission);
+    material->transparent = transparent;
+    return material;
+}
+
 engine::GameObject* AddModel(const std::string& name, engine::Transform& parent,
                              std::shared_ptr<engine::render::Mesh> mesh, glm::vec3 localPosition,
                              glm::vec3 localEulerDegrees) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,12 @@ namespace game::content {
 
 /// The material every model shares: white, so the vertex colours show as they are.
 std::shared_ptr<engine::render::Material> VertexColourMaterial();
+
+/// A material that glows: the vertex colours times color, lit as usual, plus emission; a
+/// transparent one blends by its colours' alpha (lamps, lit windows, neon, glow on the road).
+std::shared_ptr<engine::render::Material> GlowingMaterial(const char* name, glm::vec4 color,
+                                                          glm::vec4 emission,
+                                                          bool transparent = false);
 
 /// A child of parent named name that draws mesh, placed and turned (Euler degrees) locally.
 engine::GameObject* AddModel(const std::string& name, engine::Transform& parent,

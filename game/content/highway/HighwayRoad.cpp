@@ -12,6 +12,7 @@
 #include "game/content/art/Palette.h"
 #include "game/core/GameNames.h"
 #include "game/ride/CrashLayers.h"
+#include "game/world/SendSignal.h"
 #include "game/world/TrackObject.h"
 
 namespace game::content {
@@ -191,6 +192,23 @@ TrackObject& AddSegmentTrack(engine::GameObject& root, const HighwayTuning& high
     track->DestroyTimer = highway.destroyTimer;
     track->NextTrackException = notFollowedBy;
     return *track;
+}
+
+void AddStartRoadTrack(engine::GameObject& root, const HighwayTuning& highway) {
+    engine::Transform& t = root.transform();
+    engine::GameObject* end = AddPivot("RefPoint", t, {0.0f, 0.0f, -highway.startRoadLength});
+    auto* signal = root.AddComponent<SendSignal>();
+    signal->refPoint = end;
+    signal->signaldist = highway.signalDistance;
+
+    auto* track = root.AddComponent<TrackObject>();
+    track->yes = false;
+    track->NextTrackRefPoint = end;
+    track->DestroyTimer = highway.destroyTimer;
+    track->EnterTrigger = AddRoadTrigger(
+        "EnterTrigger", t, highway.startRoadBehind - kRoadTriggerDepth * 0.5f, highway);
+    track->ExitTrigger = AddRoadTrigger(
+        "ExitTrigger", t, -highway.startRoadLength + kRoadTriggerDepth * 0.5f, highway);
 }
 
 }  // namespace game::content

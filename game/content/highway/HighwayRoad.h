@@ -80,4 +80,9 @@ inline constexpr float kRoadTriggerDepth = 3.0f;
 TrackObject& AddSegmentTrack(engine::GameObject& root, const HighwayTuning& highway, float length,
                              const std::vector<int>& notFollowedBy);
 
+/// The start road's part of a stretch from startRoadBehind to startRoadLength ahead: its
+/// SendSignal asking for the first segment at the far end, and a TrackObject that asks for
+/// nothing itself but goes back like a segment once the rider has left it.
+void AddStartRoadTrack(engine::GameObject& root, const HighwayTuning& highway);
+
 }  // namespace game::content

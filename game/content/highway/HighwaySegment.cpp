@@ -9,6 +9,7 @@
 #include "game/content/art/Palette.h"
 #include "game/content/highway/HighwayRoad.h"
 #include "game/content/highway/HighwayScenery.h"
+#include "game/content/obstacles/ObstacleSeeding.h"
 #include "game/world/TrackObject.h"
 
 namespace game::content {
@@ -86,7 +87,8 @@ engine::Prefab HighwaySegment(HighwaySegmentKind kind, const HighwayTuning& high
                 const float length = highway.segmentLength;
                 engine::GameObject* root = engine::GameObject::Create(name, parent);
                 engine::Transform& t = root->transform();
-                AddSegmentTrack(*root, highway, length, notFollowedBy);
+                TrackObject& track = AddSegmentTrack(*root, highway, length, notFollowedBy);
+                AddObstacleSeeder(*root, track, length, highway.laneCenters, ObstacleDensity{});
                 BuildRoadStretch(t, art->road);
                 AddModel("Scenery", t, art->scenery);
                 return root;

@@ -7,8 +7,6 @@
 #include "game/content/art/ModelObject.h"
 #include "game/content/highway/HighwayRoad.h"
 #include "game/content/highway/HighwayScenery.h"
-#include "game/world/SendSignal.h"
-#include "game/world/TrackObject.h"
 
 namespace game::content {
 namespace {
@@ -37,20 +35,7 @@ engine::Prefab HighwayStartRoad(const HighwayTuning& highway) {
                 engine::GameObject* root =
                     engine::GameObject::Create(kHighwayStartRoadName, parent);
                 engine::Transform& t = root->transform();
-                engine::GameObject* end =
-                    AddPivot("RefPoint", t, {0.0f, 0.0f, -highway.startRoadLength});
-                auto* signal = root->AddComponent<SendSignal>();
-                signal->refPoint = end;
-                signal->signaldist = highway.signalDistance;
-
-                auto* track = root->AddComponent<TrackObject>();
-                track->yes = false;
-                track->NextTrackRefPoint = end;
-                track->DestroyTimer = highway.destroyTimer;
-                track->EnterTrigger = AddRoadTrigger(
-                    "EnterTrigger", t, highway.startRoadBehind - kRoadTriggerDepth * 0.5f, highway);
-                track->ExitTrigger = AddRoadTrigger(
-                    "ExitTrigger", t, -highway.startRoadLength + kRoadTriggerDepth * 0.5f, highway);
+                AddStartRoadTrack(*root, highway);
 
                 BuildRoadStretch(t, art->road);
                 AddModel("Scenery", t, art->scenery, {0.0f, 0.0f, highway.startRoadBehind});

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "game/content/highway/HighwaySegment.h"
 #include "game/content/highway/TunnelSegment.h"
+#include "game/content/obstacles/ObstacleSeeding.h"
+#include "game/content/obstacles/RoadBends.h"
 #include "game/core/GameNames.h"
 #include "game/world/WorldManager.h"
 
@@ -51,6 +53,8 @@ engine::Prefab HighwayWorldManager(const HighwayTuning& highway) {
                 generator->Worlds = worlds;
                 generator->startWorld = 0;
                 generator->PoolAmount = poolAmount;
+                AddPropPools(*root);
+                AddRoadBends(*root, RoadBends{});
                 return root;
             }};
 }

@@ -1,12 +1,16 @@
 // Every scene the program registers, built from the game's own content and run headless for a
-// few seconds as `tiltride --headless` runs it, under every mode, motorbike and location: an
+// few seconds as `tiltride --headless` runs it (from a data folder of its own, starting there
+// as `--scene` starts), under every mode, motorbike and location: an
 // object renamed, a tag or a component left off a template stops the run here with the
 // configuration fault's message (who asked, for what, in which scene), as it would stop the
 // game on a player's phone.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,11 +21,12 @@
 #include "app/session/RunLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PersistentDataPath.h"
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/GameNames.h"
-#include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
+#include "game/scenes/GameScene.h"
 
 namespace tiltride {
 namespace {
@@ -51,6 +56,10 @@ std::vector<Choices> EveryChoice() {
 /// The scene run as the program runs it, from a fresh store with these choices; the errors
 /// it logged.
 std::vector<std::string> RunScene(const std::string& scene, const Choices& choices) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tiltride-scenes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    engine::SetPersistentDataPath(folder);
     auto store = engine::SettingsStore::OpenInMemory();
     engine::SettingsStore::SetCurrent(store.get());
     std::string error;
@@ -67,10 +76,12 @@ std::vector<std::string> RunScene(const std::string& scene, const Choices& choic
         RunLoop loop(runtime, options);
         EXPECT_EQ(loop.Prepare(error), 0) << error;
         RegisterScenes();
-        runtime.LoadSceneNow(scene);
+        LoadStartScene(runtime, scene);
         loop.Run();
     }
     engine::SettingsStore::SetCurrent(nullptr);
+    engine::SetPersistentDataPath({});
+    std::filesystem::remove_all(folder);
     return log.Messages(engine::LogLevel::Error);
 }
 

@@ -51,6 +51,20 @@ TEST(InputStateTest, ReleaseInThePressFrameWaitsForTheNextFrame) {
     ExpectKey(s, SDLK_SPACE, {true, true, false}, 3);
 }
 
+TEST(InputStateTest, AnyKeyDownOnlyInTheFrameOfAPress) {
+    InputState s;
+    s.BeginFrame();
+    EXPECT_FALSE(s.anyKeyDown());
+    s.QueueKey(SDLK_q, true);
+    s.BeginFrame();
+    EXPECT_TRUE(s.anyKeyDown());
+    s.BeginFrame();
+    EXPECT_FALSE(s.anyKeyDown()) << "held is not pressed";
+    s.QueueKey(SDLK_q, false);
+    s.BeginFrame();
+    EXPECT_FALSE(s.anyKeyDown()) << "a release is not a press";
+}
+
 TEST(InputStateTest, LosingFocusReleasesHeldKeysAndButtons) {
     InputState s;
     s.QueueKey(SDLK_LEFT, true);

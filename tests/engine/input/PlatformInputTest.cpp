@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -115,17 +116,22 @@ TEST_F(PlatformInputTest, HeldTiltOverridesScriptAndKeysUntilHandedBack) {
     EXPECT_FLOAT_EQ(Input::acceleration().x, -1.0f);
 }
 
-TEST_F(PlatformInputTest, SensorTiltSteersWhileTheKeysRestAndAScriptOverridesIt) {
+TEST_F(PlatformInputTest, ASensorReadingSteersThroughItsCalibrationAndAScriptOverridesIt) {
+    TiltSettings settings = input->tiltSettings();
+    settings.sensorSteering = true;
+    input->SetTiltSettings(settings);
     input->SetSensorTilt(0.4f);
     engine.RunFrame(1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(Input::acceleration().x, 0.4f);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, settings.calibration.Apply(0.4f));
 
     Input::HandleEvent(KeyEvent(SDLK_LEFT, true));
     engine.RunFrames(60);
-    EXPECT_FLOAT_EQ(Input::acceleration().x, -1.0f);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, -1.0f) << "the keys take the steering";
     Input::HandleEvent(KeyEvent(SDLK_LEFT, false));
-    engine.RunFrames(60);  // the key tilt has returned to rest
-    EXPECT_FLOAT_EQ(Input::acceleration().x, 0.4f);
+    engine.RunFrames(60);
+    input->SetSensorTilt(-0.5f);  // tilted the other way on purpose: the sensor takes it back
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, settings.calibration.Apply(-0.5f));
 
     Play("{\"t\": 0, \"tilt\": -0.25}\n");
     engine.RunFrame(1.0f / 60.0f);
@@ -227,6 +233,33 @@ TEST_F(PlatformInputTest, GamepadButtonsAreKeysByNameForEveryPad) {
     engine.RunFrame(1.0f / 60.0f);
     EXPECT_TRUE(Input::GetKey("Gamepad DPDown")) << "scripts press pad buttons too";
     EXPECT_FALSE(Input::GetKey("Gamepad Nothing"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PlatformInputTest, AMotionSensorSteersThroughItsCalibrationOnlyWhileTurnedOn) {
+    TiltSettings settings;
+    settings.sensorSteering = false;
+    settings.calibration = {20.0f, 50.0f};
+    input->SetTiltSettings(settings);
+    input->SetSensorTilt(std::sin(35.0f * 0.017453292f));
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(Input::acceleration().x, 0.0f) << "off: a laptop lying tilted does not steer";
+
+    settings.sensorSteering = true;
+    input->SetTiltSettings(settings);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_NEAR(Input::acceleration().x, 0.5f, 1e-3f) << "half way from neutral to full tilt";
+    input->SetSensorTilt(std::sin(20.0f * 0.017453292f));
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_NEAR(Input::acceleration().x, 0.0f, 1e-3f) << "the neutral angle rides upright";
+    input->SetSensorTilt(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_NEAR(*input->sensorReading(), std::sin(20.0f * 0.017453292f), 1e-6f)
+        << "a reading that is no number is dropped";
 }
 
 }  // namespace

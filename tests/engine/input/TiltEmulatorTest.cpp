@@ -24,7 +24,7 @@ TEST(TiltEmulatorTest, KeysRampTowardsFullLeanAndBack) {
     };
     int frame = 0;
     for (const Step& step : steps) {
-        tilt.Update(0.1f, {step.keyDirection, 0.0f, {}});
+        tilt.Update(0.1f, {step.keyDirection, 0.0f, {}, {}, nullptr});
         EXPECT_NEAR(tilt.value(), step.expected, 1e-5f) << "frame " << frame++;
     }
 }
@@ -50,12 +50,12 @@ TEST(TiltEmulatorTest, SourcesAddUpScaledBySensitivityAndClamped) {
         float expected;
     };
     const Case cases[] = {
-        {1.0f, {0, 0.6f, {}}, 0.5f},  // stick past the 0.2 dead zone
-        {2.0f, {0, 0.6f, {}}, 1.0f},  // doubled, clamped
-        {0.5f, {0, -1.0f, {}}, -0.5f},
-        {1.0f, {0, 0.0f, 0.75f}, 0.5f},  // mouse three quarters across
-        {1.0f, {0, 0.0f, 0.5f}, 0.0f},   // mouse in the middle
-        {1.0f, {0, -0.6f, 0.0f}, -1.0f},
+        {1.0f, {0, 0.6f, {}, {}, nullptr}, 0.5f},  // stick past the 0.2 dead zone
+        {2.0f, {0, 0.6f, {}, {}, nullptr}, 1.0f},  // doubled, clamped
+        {0.5f, {0, -1.0f, {}, {}, nullptr}, -0.5f},
+        {1.0f, {0, 0.0f, 0.75f, {}, nullptr}, 0.5f},  // mouse three quarters across
+        {1.0f, {0, 0.0f, 0.5f, {}, nullptr}, 0.0f},   // mouse in the middle
+        {1.0f, {0, -0.6f, 0.0f, {}, nullptr}, -1.0f},
     };
     for (const Case& c : cases) {
         TiltSettings settings;

@@ -1,6 +1,7 @@
 // Needs a display: skipped without one; CTest runs these under xvfb-run (see CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FramePlan.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
@@ -372,6 +374,53 @@ TEST_F(GlRendererTest, AtThreeQuartersScaleAnEdgeBlendsAcrossOnePixelAtMost) {
         between = 0;
     }
     EXPECT_GE(edges, 8);
+}
+
+TEST_F(GlRendererTest, TheRoadsBendMovesMeshesParticlesAndFlaresAlike) {
+    // One bend for everything drawn in the world: a box, a puff of smoke and a flare at the
+    // same point ahead must all show where Bend::Apply puts that point, well off the centre.
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    RenderSettings::Current().fog = false;
+    const Bend bend{{7.0f, 2.5f, 0.0f, 0.0f}, 12.0f};
+    Shader::SetGlobalVector("_QOffset", bend.qOffset);
+    Shader::SetGlobalFloat("_Dist", bend.dist);
+    const glm::vec3 point{0.0f, 0.0f, 12.0f};
+    engine.RunFrame(1.0f / 60.0f);
+    const glm::vec4 clip =
+        camera->ProjectionMatrix() *
+        glm::vec4(bend.Apply(glm::vec3(camera->ViewMatrix() * glm::vec4(point, 1))), 1);
+    const int x = static_cast<int>(std::lround((clip.x / clip.w * 0.5f + 0.5f) * 320.0f));
+    const int y = static_cast<int>(std::lround((0.5f - clip.y / clip.w * 0.5f) * 180.0f));
+    ASSERT_GT(x, 160 + 40);  // the bend moves it well to the side
+    ASSERT_LT(y, 90 - 20);   // and up
+
+    auto* box = AddBox(point, {0, 0, 0, 1});
+    box->material().SetColor("_EmissionColor", {1, 0, 0, 1});
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_GT(PixelAt(x, y).r, 150) << "box";
+    EXPECT_LT(PixelAt(160, 90).r, 10) << "box";
+    box->gameObject().SetActive(false);
+
+    auto* puff = GameObject::Create("Puff");
+    puff->transform().SetPosition(point);
+    auto* smoke = puff->AddComponent<ParticleSystem>();
+    smoke->playOnAwake = false;
+    smoke->startSpeedMin = smoke->startSpeedMax = 0.0f;
+    smoke->startSizeMin = smoke->startSizeMax = 2.0f;
+    smoke->startColor = smoke->endColor = {0.2f, 0.9f, 0.2f, 1.0f};
+    smoke->Emit(1);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_GT(PixelAt(x, y).g, 150) << "smoke";
+    puff->SetActive(false);
+
+    auto* flare = GameObject::Create("Lamp")->AddComponent<LensFlare>();
+    flare->transform().SetPosition(point);
+    flare->color = {0, 0, 1};
+    flare->size = 0.2f;
+    engine.RunFrames(20);
+    RenderSettings::Current().fog = true;
+    EXPECT_GT(PixelAt(x, y).b, 150) << "flare";
 }
 
 TEST_F(GlRendererTest, WindowEventsQuitAndToggleFullScreen) {

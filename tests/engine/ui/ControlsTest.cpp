@@ -70,5 +70,23 @@ TEST_F(ControlsTest, SliderFollowsTheFingerAcrossItsWidth) {
     EXPECT_FLOAT_EQ(thumb->position.x, 400.0f);
 }
 
+TEST_F(ControlsTest, AVerticalSliderRunsFromTheTopDown) {
+    Sprite* track = MakeSprite("ScrollBar", {600, 100}, {30, 400});
+    auto* bar = track->gameObject().AddComponent<Slider>();
+    bar->vertical = true;
+    Sprite* thumb = MakeSprite("Thumb", {0, 0}, {30, 30}, &track->gameObject());
+    thumb->anchor = Anchor::Top;
+    bar->thumb = thumb;
+
+    Play(At(0, TouchFields("down", {615, 200})) + At(0.05, TouchFields("move", {500, 400})) +
+         At(0.1, TouchFields("up", {500, 400})));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(bar->value(), 0.25f) << "a quarter of the way down";
+    RunFrames(4);
+    EXPECT_FLOAT_EQ(bar->value(), 0.75f) << "sideways drift does not matter";
+    EXPECT_FLOAT_EQ(thumb->position.y, 300.0f);
+    EXPECT_FLOAT_EQ(thumb->position.x, 0.0f);
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -38,8 +38,9 @@ struct OnTheRoad {
 class HighwayRoadAheadTest : public testing::Test, protected testsupport::HeadlessGame {
   protected:
     HighwayRoadAheadTest() : HeadlessGame({.input = false, .audio = false}) {
+        // Named but not tagged "Player": the tunnel's light switch, which works the bike's own
+        // lights, leaves this bare rider alone.
         rider = engine::GameObject::Create("Player");
-        rider->tag = "Player";
         rider->transform().SetPosition({0.0f, 0.5f, 0.0f});
         rider->AddComponent<engine::Rigidbody>()->SetKinematic(true);
         rider->AddComponent<engine::BoxCollider>()->SetSize({0.9f, 1.6f, 2.6f});

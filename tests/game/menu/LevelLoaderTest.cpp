@@ -1,6 +1,7 @@
 // The game scene's set-up with stand-in templates: for each location, mode and motorbike it
 // clones the right templates under the right names, in order, and only those; the Harley
-// has no wheelie button; an empty template is skipped without harm.
+// has no wheelie button; an empty template is skipped without harm; a location that is none
+// of the three rides the highway rather than no road at all.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/SettingsKeys.h"
@@ -151,13 +153,13 @@ TEST_F(LevelLoaderTest, ClonesTheChosenLocationModeAndMotorbike) {
          {"HighwayStart", "HighwayWorld", "Yamaha"},
          {"RoadStraightHighway_Start", "WorldManagerHighway", "Player"},
          true},
-        {"unknown location has no road",
+        {"unknown location rides the highway",
          "Moon",
          "OneWayMode",
          "BMW1100R",
          true,
-         {"Bmw"},
-         {"Player"},
+         {"HighwayStart", "HighwayWorld", "Bmw"},
+         {"RoadStraightHighway_Start", "WorldManagerHighway", "Player"},
          true},
         {"no bike chosen, no rider",
          "Highway",
@@ -167,7 +169,14 @@ TEST_F(LevelLoaderTest, ClonesTheChosenLocationModeAndMotorbike) {
          {"HighwayStart", "HighwayWorld"},
          {"RoadStraightHighway_Start", "WorldManagerHighway"},
          true},
-        {"nothing chosen", std::nullopt, std::nullopt, std::nullopt, true, {}, {}, true},
+        {"nothing chosen",
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         true,
+         {"HighwayStart", "HighwayWorld"},
+         {"RoadStraightHighway_Start", "WorldManagerHighway"},
+         true},
     };
     for (const Choice& c : choices) {
         SCOPED_TRACE(c.caseName);
@@ -194,6 +203,17 @@ TEST_F(LevelLoaderTest, ClonesTheChosenLocationModeAndMotorbike) {
         engine.RunFrame(1.0f / 60.0f);
         engine::SettingsStore::SetCurrent(store.get());
     }
+}
+
+TEST_F(LevelLoaderTest, AStoredLocationThatIsNoneOfTheThreeIsNamedInTheLog) {
+    engine::LogCapture captured;
+    keys::CurLocationMode.Set("highway");
+    BuildScene(false);
+    EXPECT_EQ(captured.Messages(engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "\"CurLocationMode\" holds \"highway\", which is no location; riding the "
+                  "Highway"});
+    EXPECT_NE(engine::GameObject::Find("RoadStraightHighway_Start"), nullptr);
 }
 
 TEST_F(LevelLoaderTest, TheCityRidesAtDusk) {

@@ -27,10 +27,12 @@
 #include "game/content/art/Tuning.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
-#include "game/scenes/GameScene.h"
 #include "game/menu/RideChoices.h"
 #include "game/ride/PlayerControls.h"
+#include "game/scenes/GameScene.h"
 #include "game/traffic/CarPoolManager.h"
+#include "game/world/TrackObstacle.h"
+#include "game/world/WorldManager.h"
 
 namespace game {
 namespace {
@@ -106,8 +108,14 @@ engine::InputScript WeavingThrottleScript(double seconds) {
 
 TEST_F(GameSceneTest, TenMinutesOfWeavingOnAnOpenRoad) {
     Start(std::nullopt, std::nullopt);
-    // The road is the point here: the pool keeps its cars parked.
+    // The road is the point here: the pool keeps its cars parked and the seeders place nothing.
     engine::GameObject::Find("PoolManager")->GetComponent<CarPoolManager>()->obstacles.clear();
+    const auto* road = engine::GameObject::FindWithTag("GameManager")->GetComponent<WorldManager>();
+    for (const World& world : road->Worlds)
+        for (const Tracks& tracks : world.tracks)
+            for (const engine::GameObject* segment : tracks.pools)
+                for (TrackObstacle* seeder : segment->GetComponentsInChildren<TrackObstacle>(true))
+                    seeder->mainprobab = 0.0f;
     const engine::InputScript script = WeavingThrottleScript(600);
     ASSERT_TRUE(script.ok()) << script.error();
     input->PlayScript(script);

@@ -23,6 +23,7 @@
 #include "game/ride/PlayerControls.h"
 #include "game/sound/SoudController.h"
 #include "tests/game/scenes/GameScreensScene.h"
+#include "tests/support/VirtualPad.h"
 
 namespace game {
 namespace {
@@ -104,6 +105,27 @@ TEST_F(GameScreensPauseTest, EveryWayToPauseHoldsTheRideStillUntilItRidesOn) {
         ExpectRidingOn();
         EXPECT_EQ(ActiveScene(), "Game") << "no way of pausing leaves the ride";
     }
+}
+
+TEST_F(GameScreensPauseTest, UnpluggingThePadThatSteersPausesTheRideAndNeverResumesIt) {
+    testsupport::PadSubsystem pads;
+    ASSERT_TRUE(pads.ok());
+    Start();
+    testsupport::VirtualPad pad;
+    testsupport::VirtualPad::Pump();
+    engine.RunFrame(kFrame);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    for (int frame = 0; frame < 30; ++frame) {
+        testsupport::VirtualPad::Pump();
+        engine.RunFrame(kFrame);
+    }
+    ASSERT_EQ(hud->screenState(), ScreenState::Riding);
+    pad.Unplug();
+    testsupport::VirtualPad::Pump();
+    engine.RunFrame(kFrame);
+    ExpectPausedAndStill();
+    Click("ResumeBtn");
+    ExpectRidingOn();
 }
 
 TEST_F(GameScreensPauseTest, ThePopupHoldsTheRiderPausedUntilNo) {

@@ -232,12 +232,15 @@ TEST_F(RoadTest, TraceShowsTheRunAndTheSegmentsOnTheRoad) {
     RegisterWorldTraceFields();
     StartGenerator({{{{"A", 1}}, 4, 4}});
     generator->receiveSignal({0, 0, -500}, kNoRotation, {});
+    rider->transform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     const nlohmann::json trace = engine::TraceRegistry::Snapshot(engine)["WorldManager"];
     engine::TraceRegistry::Clear();
-    EXPECT_EQ(
-        trace,
-        (nlohmann::json{
-            {"currentWorld", 0}, {"Trackcount", 1}, {"Tracklength", 4}, {"activeSegments", 1}}));
+    EXPECT_EQ(trace, (nlohmann::json{{"currentWorld", 0},
+                                     {"Trackcount", 1},
+                                     {"Tracklength", 4},
+                                     {"activeSegments", 1},
+                                     {"activeObstacles", 0},
+                                     {"roadAhead", 600.0f}}));
 }
 
 }  // namespace

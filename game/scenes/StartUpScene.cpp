@@ -1,0 +1,31 @@
+#include "game/scenes/StartUpScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/menu/LoadLevel.h"
+#include "game/progress/CheckForSavedPlayerData.h"
+
+namespace game {
+
+void CreateStartUpServices() {
+    // The ad controller, the remote switch, the play-time tracker and the leaderboard join
+    // these when the game has them.
+    if (engine::GameObject::Find(object_name::SaveFileKeeper)) return;
+    engine::GameObject* saveFile =
+        engine::GameObject::Create(std::string(object_name::SaveFileKeeper));
+    saveFile->AddComponent<CheckForSavedPlayerData>();
+    engine::DontDestroyOnLoad(saveFile);
+}
+
+void RegisterStartUpScene() {
+    engine::SceneManager::Register(kStartUpSceneName, kStartUpSceneBuildIndex, BuildStartUpScene);
+}
+
+void BuildStartUpScene(engine::Scene&) {
+    CreateStartUpServices();
+    engine::GameObject::Create("LoadLevel")->AddComponent<LoadLevel>();
+}
+
+}  // namespace game
