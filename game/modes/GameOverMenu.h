@@ -84,7 +84,8 @@ class GameOverMenu : public engine::Component, public GameOverActions {
     /// service.
     std::function<void(int score)> submitScore;
 
-    // Found when the screen first shows: the traffic pool, and the rider's views.
+    // Found when the screen first shows: the traffic pool (none when the end of a time trial
+    // has taken it off the road already), and the rider's views.
 
     engine::GameObject* poolManager = nullptr;
     engine::render::Camera* gameCamera = nullptr;  ///< the rider's view

@@ -38,9 +38,8 @@ struct SirenLamps {
 SirenLamps MakeSirenLamps() {
     SirenLamps lamps;
     lamps.lamp = LightBarLampMesh();
-    for (auto [material, color, name] :
-         {std::tuple{&lamps.red, kPoliceRed, "SireneRed"},
-          std::tuple{&lamps.blue, kPoliceBlue, "SireneBlue"}}) {
+    for (auto [material, color, name] : {std::tuple{&lamps.red, kPoliceRed, "SireneRed"},
+                                         std::tuple{&lamps.blue, kPoliceBlue, "SireneBlue"}}) {
         *material = std::make_shared<engine::render::Material>(name, color);
         (*material)->SetColor("_EmissionColor", color);
     }

@@ -67,7 +67,8 @@ CarLook PoliceCarLook() {
         // Black bonnet and boot lid.
         {{0.0f, top + 0.01f, 1.62f}, {kWidth - 0.1f, 0.03f, 1.5f}, kBlack},
         {{0.0f, top + 0.01f, -1.95f}, {kWidth - 0.1f, 0.03f, 0.85f}, kBlack},
-        {{0.0f, top + kCabinHeight / 2, kCabinZ}, {kWidth - 0.12f, kCabinHeight, kCabinLength},
+        {{0.0f, top + kCabinHeight / 2, kCabinZ},
+         {kWidth - 0.12f, kCabinHeight, kCabinLength},
          kGlass},
         {{0.0f, kRoofY, kCabinZ}, {kWidth - 0.08f, 0.06f, kCabinLength - 0.15f}, kWhite},
         // The push bar at the nose.

@@ -64,7 +64,11 @@ struct Vowel {
     float first, second;  ///< formant centres, Hz
 };
 constexpr std::array<Vowel, 5> kVowels{{
-    {780.0f, 1250.0f}, {520.0f, 1850.0f}, {320.0f, 2250.0f}, {540.0f, 920.0f}, {360.0f, 820.0f},
+    {780.0f, 1250.0f},
+    {520.0f, 1850.0f},
+    {320.0f, 2250.0f},
+    {540.0f, 920.0f},
+    {360.0f, 820.0f},
 }};
 
 /// One syllable: a buzzing voice through two vowel formants, with a hiss of a consonant
@@ -72,8 +76,8 @@ constexpr std::array<Vowel, 5> kVowels{{
 synth::Samples Syllable(Dice& dice, float pitch) {
     const double seconds = dice.Range(0.07f, 0.19f);
     const Vowel vowel = kVowels[static_cast<size_t>(dice.Range(0.0f, 4.99f))];
-    synth::Samples voice = synth::Tone(synth::Waveform::Saw, seconds, pitch,
-                                       pitch * dice.Range(0.85f, 1.12f));
+    synth::Samples voice =
+        synth::Tone(synth::Waveform::Saw, seconds, pitch, pitch * dice.Range(0.85f, 1.12f));
     synth::Samples formed(voice.size(), 0.0f);
     synth::BiquadFilter first(synth::FilterType::BandPass, vowel.first, 5.0f);
     synth::BiquadFilter second(synth::FilterType::BandPass, vowel.second, 6.0f);
@@ -118,9 +122,9 @@ synth::Samples Chatter(std::uint32_t seed, double seconds) {
     }
     synth::MixInto(mix, Squelch(0.14, seed + 200), at);
     // The radio: a narrow band, a hard speaker and a hiss under it all.
-    synth::MixInto(mix, synth::Noise(synth::NoiseColor::White, static_cast<double>(mix.size()) /
-                                                                    synth::kSampleRate,
-                                     seed + 300),
+    synth::MixInto(mix,
+                   synth::Noise(synth::NoiseColor::White,
+                                static_cast<double>(mix.size()) / synth::kSampleRate, seed + 300),
                    0, 0.04f);
     synth::BiquadFilter(synth::FilterType::HighPass, 420.0f).Process(mix);
     synth::BiquadFilter(synth::FilterType::LowPass, 2700.0f).Process(mix);
