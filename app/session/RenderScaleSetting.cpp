@@ -5,13 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/SettingsKeys.h"
 
 namespace tiltride {
 
 int StoredRenderScale(const engine::SettingsStore& store) {
     using engine::render::QualitySettings;
-    if (!store.HasKey(kRenderScaleKey)) return QualitySettings::kAutoRenderScale;
-    const int stored = store.GetInt(kRenderScaleKey);
+    if (!game::keys::RenderScale.Exists(store)) return QualitySettings::kAutoRenderScale;
+    const int stored = game::keys::RenderScale.Get(store);
     if (stored == QualitySettings::kAutoRenderScale) return stored;
     if (stored < QualitySettings::kMinRenderScale || stored > QualitySettings::kMaxRenderScale) {
         const int used = stored < QualitySettings::kMinRenderScale

@@ -9,8 +9,6 @@ class SettingsStore;
 
 namespace tiltride {
 
-inline constexpr const char* kRenderScaleKey = "RenderScale";
-
 /// The stored choice for QualitySettings::SetRenderScale. A value outside 50..100 (other than
 /// 0) is logged and taken as the nearest of them; the store keeps what it holds.
 int StoredRenderScale(const engine::SettingsStore& store);

@@ -70,7 +70,7 @@ RideFigures Ride(bool headless, int quality, int renderScale, std::string& error
     // What the game scene's start makes of the player's graphics choice.
     game::keys::GraphicsSettings.Set(quality);
     engine::render::QualitySettings::SetQualityLevel(quality);
-    store->SetInt(tiltride::kRenderScaleKey, renderScale);
+    game::keys::RenderScale.Set(renderScale, *store);
 
     tiltride::CommandLine options;
     options.headless = headless;

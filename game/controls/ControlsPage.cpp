@@ -14,7 +14,12 @@ void ControlsPage::Open() {
 
 void ControlsPage::Close() {
     gameObject().SetActive(false);
+    closedAt_ = engine::Time::frameCount();
     if (onClose) onClose();
+}
+
+bool ControlsPage::HoldsTheKeys() const {
+    return gameObject().activeInHierarchy() || closedAt_ == engine::Time::frameCount();
 }
 
 void ControlsPage::Update() {

@@ -23,9 +23,13 @@ class ControlsPage : public engine::Component {
     void Open();
     void Close();
     void Update() override;
+    /// The page is open, or closed in this frame: the key that closed it (Escape, B) is not
+    /// also a step back for the page beneath.
+    bool HoldsTheKeys() const;
 
   private:
     long long openedAt_ = -1;
+    long long closedAt_ = -1;
 };
 
 }  // namespace game::controls

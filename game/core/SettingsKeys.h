@@ -23,8 +23,10 @@ inline const StringKey MotorbikeName{
 inline const IntKey GraphicsSettings{
     "GraphicsSettings"};  ///< 0 low, 1 medium, 2 high; menu writes 1
 inline const IntKey ShowSunLensFlare{
-    "ShowSunLensFlare"};                               ///< 1 shows the sun flare (quality 2 only)
-inline const FloatKey MusicSettings{"MusicSettings"};  ///< music volume 0..1; menu writes 1
+    "ShowSunLensFlare"};  ///< 1 shows the sun flare (quality 2 only)
+/// The world's render scale in percent, 50 to 100; 0 or missing: the frame rate chooses it.
+inline const IntKey RenderScale{"RenderScale"};
+inline const FloatKey MusicSettings{"MusicSettings"};        ///< music volume 0..1; menu writes 1
 inline const FloatKey SoundVolSettings{"SoundVolSettings"};  ///< effects volume 0..1; menu writes 1
 inline const IntKey ControlType{"ControlType"};              ///< written 0; steering is always tilt
 inline const FloatKey HandlingRatio{"HandlingRatio"};        ///< never written; no ride uses it
@@ -140,5 +142,15 @@ inline const FloatKey StartGameTime{"StartGameTime"};  ///< game clock at the me
 inline const IntKey HundredsCount{"HundredsCount", 1};
 inline const IntKey Multiplier{"Multiplier"};  ///< meat multiplier at death; nothing reads it
 inline const IntKey GPSConnectionAllowed{"GPSConnectionAllowed"};  ///< only its presence is asked
+
+// The services.
+/// The last remote settings that parsed, as a JSON object: what a run whose settings file is
+/// damaged falls back on.
+inline const StringKey RemoteConfigCache{"RemoteConfigCache"};
+/// The local leaderboard of each mode: its top ten rides as a JSON array.
+inline const StringKey Leaderboard_OneWay{"Leaderboard_OneWay"};
+inline const StringKey Leaderboard_TwoWays{"Leaderboard_TwoWays"};
+inline const StringKey Leaderboard_PolicePursuit{"Leaderboard_PolicePursuit"};
+inline const StringKey Leaderboard_TimeTrial{"Leaderboard_TimeTrial"};
 
 }  // namespace game::keys

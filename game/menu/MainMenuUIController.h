@@ -35,7 +35,13 @@ class Toggle;
 class TweenTrigger;
 }  // namespace engine::ui
 
+namespace game::controls {
+class ControlsPage;
+}
+
 namespace game {
+
+class my_GooglePlayServices;
 
 class MainMenuUIController : public engine::Component, public LocationsMenuState {
   public:
@@ -108,6 +114,8 @@ class MainMenuUIController : public engine::Component, public LocationsMenuState
     /// simply ends when the player quits.
     engine::GameObject* adMobController = nullptr;
     engine::GameObject* rateUsPanel_GO = nullptr;  ///< the rate prompt
+    /// The Controls page over the settings; it answers its own Escape.
+    controls::ControlsPage* controlsPage = nullptr;
     /// The challenge list over the locations page; Escape closes it.
     engine::GameObject* challengesPanel_GO = nullptr;
 
@@ -192,8 +200,14 @@ class MainMenuUIController : public engine::Component, public LocationsMenuState
     void HideRateUsPanel();
     /// Ends the program (through the ad controller's last interstitial when there is one).
     void QuitGame();
+    /// The leaderboard front end's sign-in, asked for 2 s after the menu starts.
+    void ConnectToGPServices();
+    /// The leaderboards over the menu, a tab per mode.
+    void ShowLeaderboard();
 
   private:
+    /// The leaderboard front end; nullptr where the game runs without its services.
+    static my_GooglePlayServices* Leaderboard();
     /// Shows panel with its flag alone set, and hides the main page.
     void ShowPage(engine::GameObject* panel, bool MainMenuUIController::*flag);
     void ClearPageFlags();

@@ -20,6 +20,7 @@
 #include "game/progress/CheckNewChallenges.h"
 #include "game/progress/Money.h"
 #include "game/ride/PlayerControls.h"
+#include "game/services/AdMobController.h"
 
 namespace game {
 namespace {
@@ -69,6 +70,7 @@ void GameOverMenu::Prepare() {
     rearCamera = rider.rearMirrorsCamGO;
     // The end of a time trial has taken the traffic off the road already.
     poolManager = engine::GameObject::Find(object_name::PoolManager);
+    adMobController = AdMobController::Find();
     saveMeMoneyButton->SetInteractable(money::Balance() >= kContinueOfferedFrom);
     // From here a fresh ride starts from 0, whichever way the player goes on.
     keys::ResetRideCounters();
@@ -201,7 +203,12 @@ void GameOverMenu::SaveMeMoneyBtn() {
 void GameOverMenu::SaveMeFreeBtn() {
     Prepare();
     if (IsLeaving()) return;
-    // No video service in this build: never a video ready.
+    // Asked whether it can show one, not merely whether one is loaded: a loaded video the
+    // switch keeps off would leave the press without an answer.
+    if (adMobController && adMobController->CanShowRewardedVideo()) {
+        adMobController->ShowRewardedVideo();
+        return;
+    }
     if (!noAvailableVideoBlock_PT->IsShowing())
         noAvailableVideoBlock_PT->Show("No video available right now");
 }
@@ -231,7 +238,7 @@ void GameOverMenu::GetStartCollectionsVal() {
 }
 
 void GameOverMenu::ShowChallengesPopup() {
-    checkNewChallenges->CheckChallenges();
+    checkNewChallenges->CheckChallenges(distance);
 }
 
 void GameOverMenu::ReloadScene() {

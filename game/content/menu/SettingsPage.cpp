@@ -1,9 +1,13 @@
 // The settings page: the graphics quality (low, medium, high) as a radio group, the sun
 // flare option at high quality, and the music and sound volumes as sliders with a step
 // button either side, which is how a keyboard or a pad moves them.
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonScale.h"
 #include "engine/ui/FocusScope.h"
@@ -12,10 +16,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "game/content/art/WidgetParts.h"
+#include "game/content/controls/ControlsPanel.h"
 #include "game/content/menu/MainMenuNames.h"
 #include "game/content/menu/MainMenuPages.h"
 #include "game/content/menu/MenuWidgets.h"
 #include "game/content/progress/ProgressSprites.h"
+#include "game/controls/ControlsPage.h"
+#include "game/core/SettingsKeys.h"
 #include "game/menu/MainMenuBtnsScript.h"
 #include "game/menu/MainMenuUIController.h"
 
@@ -97,6 +104,28 @@ engine::ui::Slider* AddVolume(const MenuBuild& menu, engine::Transform& card, co
     return slider;
 }
 
+/// The render scale's choices in the order a press steps through them: automatic (the frame
+/// rate chooses), then the world drawn at a fixed share of the window.
+constexpr std::array<int, 7> kRenderScales{
+    engine::render::QualitySettings::kAutoRenderScale, 100, 90, 80, 70, 60, 50};
+
+std::string RenderScaleCaption(int scale) {
+    return scale == engine::render::QualitySettings::kAutoRenderScale
+               ? std::string("SCALE AUTO")
+               : "SCALE " + std::to_string(scale) + "%";
+}
+
+/// Steps to the next render scale, stores it and puts it in force at once.
+void StepRenderScale(engine::ui::Label& caption) {
+    const int stored = keys::RenderScale.Get();
+    const auto at = std::find(kRenderScales.begin(), kRenderScales.end(), stored);
+    const int next =
+        at == kRenderScales.end() || at + 1 == kRenderScales.end() ? kRenderScales[0] : *(at + 1);
+    keys::RenderScale.Set(next);
+    engine::render::QualitySettings::SetRenderScale(next);
+    caption.text = RenderScaleCaption(next);
+}
+
 }  // namespace
 
 void BuildSettingsPage(const MenuBuild& menu) {
@@ -141,6 +170,21 @@ void BuildSettingsPage(const MenuBuild& menu) {
         AddMenuButton(menu, names::SettingsBack, t, Anchor::BottomLeft, {40.0f, -22.0f},
                       {220.0f, 76.0f}, "BACK", &Btn::BackBtnToMenu, {.fontSize = 28.0f});
     page->GetComponent<engine::ui::FocusScope>()->firstSelected = &back->gameObject();
+
+    // The Controls page opens over this one and hands the focus back when it closes.
+    controls::ControlsPage* controlsPage = BuildControlsPanel(*menu.root);
+    controller.controlsPage = controlsPage;
+    AddMenuButton(menu, names::ControlsBtn, t, Anchor::BottomRight, {-40.0f, -22.0f},
+                  {240.0f, 76.0f}, "CONTROLS", [controlsPage] { controlsPage->Open(); },
+                  {.fontSize = 28.0f});
+
+    // The caption is found once the button exists; the press steps the scale and names it.
+    auto caption = std::make_shared<engine::ui::Label*>(nullptr);
+    engine::ui::Button* scale =
+        AddMenuButton(menu, names::RenderScaleBtn, t, Anchor::BottomRight, {-300.0f, -22.0f},
+                      {260.0f, 76.0f}, RenderScaleCaption(keys::RenderScale.Get()),
+                      [caption] { StepRenderScale(**caption); }, {.fontSize = 26.0f});
+    *caption = scale->gameObject().GetComponentInChildren<engine::ui::Label>();
 }
 
 }  // namespace game::content

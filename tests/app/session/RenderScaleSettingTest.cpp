@@ -5,6 +5,7 @@
 #include "app/session/RenderScaleSetting.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/SettingsKeys.h"
 
 namespace tiltride {
 namespace {
@@ -20,13 +21,13 @@ TEST(RenderScaleSetting, StoredValuesGiveTheirScaleAndStrayOnesTheNearestWithAWa
     };
     for (const auto& c : cases) {
         auto store = engine::SettingsStore::OpenInMemory();
-        if (c.stored) store->SetInt(kRenderScaleKey, *c.stored);
+        if (c.stored) game::keys::RenderScale.Set(*c.stored, *store);
         engine::LogCapture log;
         EXPECT_EQ(StoredRenderScale(*store), c.scale) << "stored " << c.stored.value_or(-999);
         EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), c.warned ? 1u : 0u)
             << "stored " << c.stored.value_or(-999);
         if (c.stored) {
-            EXPECT_EQ(store->GetInt(kRenderScaleKey), *c.stored) << "kept as stored";
+            EXPECT_EQ(game::keys::RenderScale.Get(*store), *c.stored) << "kept as stored";
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/PlatformInput.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/ScriptHook.h"
 #include "game/content/menu/MainMenu.h"
 #include "game/core/GameNames.h"
@@ -236,6 +237,27 @@ TEST_F(MenuScenesTest, TheKeysAndThePadWorkThePages) {
     EXPECT_FALSE(engine.quitRequested());
     Tap("Escape");
     EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(MenuScenesTest, TheSettingsOpenTheControlsPageAndStepTheRenderScale) {
+    LoadMenu();
+    Click("SettingsBtn");
+    ASSERT_TRUE(menu->isSettingsMenuActive);
+    Click("ControlsBtn");
+    EXPECT_TRUE(Showing("ControlsPanel"));
+    Tap("Escape");
+    EXPECT_FALSE(Showing("ControlsPanel"));
+    EXPECT_TRUE(menu->isSettingsMenuActive) << "Escape closed the Controls page only";
+
+    for (int expected : {100, 90, 80}) {
+        Click("RenderScaleBtn");
+        EXPECT_EQ(keys::RenderScale.Get(), expected);
+        EXPECT_EQ(engine::render::QualitySettings::renderScale(), expected);
+    }
+    for (int i = 0; i < 4; ++i) Click("RenderScaleBtn");
+    EXPECT_EQ(keys::RenderScale.Get(), 0) << "after 50% comes automatic again";
+    EXPECT_EQ(engine::render::QualitySettings::renderScale(),
+              engine::render::QualitySettings::kAutoRenderScale);
 }
 
 }  // namespace
