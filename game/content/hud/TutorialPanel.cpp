@@ -27,7 +27,7 @@ using controls::RideAction;
 using engine::render::TextAlign;
 using engine::ui::Anchor;
 
-constexpr glm::vec2 kCardSize{780.0f, 470.0f};
+constexpr glm::vec2 kCardSize{780.0f, 500.0f};
 constexpr float kRowTop = 92.0f;
 constexpr float kRowHeight = 52.0f;
 constexpr float kRowWidth = 700.0f;
@@ -72,11 +72,17 @@ void AddRow(engine::Transform& card, int index, const std::string& what, const s
 }  // namespace
 
 std::string SteeringKeysText() {
-    std::string text = SlotsText(RideAction::SteerLeft, false) + "  and  " +
-                       SlotsText(RideAction::SteerRight, false);
-    if (keys::DesktopMouseTilt.Get() == 1) text += "   ·   the mouse";
-    const std::string pad = SlotsText(RideAction::SteerLeft, true);
-    if (!pad.empty()) text += "   ·   pad " + pad;
+    std::string text =
+        SlotsText(RideAction::SteerLeft, false) + ", " + SlotsText(RideAction::SteerRight, false);
+    if (keys::DesktopMouseTilt.Get() == 1) text += "   ·   mouse";
+    // A pad steers with what its left slot names, the stick's other half included.
+    const SDL_Keycode stick =
+        controls::ActiveBindings().Get(RideAction::SteerLeft, controls::kKeySlots);
+    if (stick != SDLK_UNKNOWN) {
+        std::string name = controls::BindingControls::SlotText(stick);
+        if (name.ends_with('-') || name.ends_with('+')) name.pop_back();
+        text += "   ·   pad " + name;
+    }
     return text;
 }
 
@@ -107,11 +113,14 @@ void BuildTutorialPanel(engine::Transform& hudRoot) {
                   RoundedPlate(kCardSize, kCardRadius), kCardColor);
     engine::Transform& t = card->transform();
     AddLabel("Title", t, Anchor::Top, {0.0f, 24.0f}, 36.0f, "HOW TO RIDE", kAccent, true);
-    AddRow(t, 0, "Tilt to steer across the lanes", SteeringKeysText());
-    AddRow(t, 1, "Throttle (the green button)", ThrottleKeysText());
-    AddRow(t, 2, "Brake; hard and fast, a drift", BrakeKeysText());
+    AddRow(t, 0, "Tilt to steer", SteeringKeysText());
+    AddRow(t, 1, "Throttle", ThrottleKeysText());
+    AddRow(t, 2, "Brake (hard and fast: a drift)", BrakeKeysText());
     AddRow(t, 3, "Horn", HornKeysText());
-    AddRow(t, 4, "Wheelie, once its gauge is full", WheelieKeysText());
+    AddRow(t, 4, "Wheelie (a full gauge)", WheelieKeysText());
+    AddLabel("TouchHint", t, Anchor::Top, {0.0f, kRowTop + kRowHeight * 5.0f + 4.0f}, 20.0f,
+             "On a touch screen: tilt the device, and press the buttons at its edges", kQuietText,
+             false);
 
     auto* tutorial = panel.AddComponent<GameTutorialsController>();
     const float buttonsTop = kCardSize.y - kButtonSize.y - 28.0f;
