@@ -8,6 +8,7 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/serial/FileBytes.h"
+#include "game/core/GameNames.h"
 
 namespace game {
 
@@ -75,8 +76,12 @@ glm::vec2 GhostRun::PositionAt(float t) const {
     return samples[before] + (samples[after] - samples[before]) * share;
 }
 
-std::filesystem::path GhostRunPath(const std::filesystem::path& folder, std::string_view location,
-                                   std::string_view motorbike) {
+std::optional<std::filesystem::path> GhostRunPath(const std::filesystem::path& folder,
+                                                  std::string_view location,
+                                                  std::string_view motorbike) {
+    if (std::ranges::find(kLocationNames, location) == kLocationNames.end() ||
+        std::ranges::find(kMotorbikeNames, motorbike) == kMotorbikeNames.end())
+        return std::nullopt;
     return folder /
            ("TimeTrialGhost_" + std::string(location) + "_" + std::string(motorbike) + ".json");
 }

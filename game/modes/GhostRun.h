@@ -43,9 +43,12 @@ struct GhostRun {
     glm::vec2 PositionAt(float t) const;
 };
 
-/// The file of the best run on this motorbike at this location, in folder.
-std::filesystem::path GhostRunPath(const std::filesystem::path& folder, std::string_view location,
-                                   std::string_view motorbike);
+/// The file of the best run on this motorbike at this location, in folder; none for a name
+/// that is not one of the game's bikes or locations (the names come from the settings store,
+/// and a file name is made of them).
+std::optional<std::filesystem::path> GhostRunPath(const std::filesystem::path& folder,
+                                                  std::string_view location,
+                                                  std::string_view motorbike);
 
 /// The run in file, when it is one of this motorbike at this location; otherwise nullopt with
 /// why it was refused (a missing file says so too).

@@ -49,7 +49,15 @@ void TimeTrialSplits::Start() {
 
     const std::filesystem::path& folder = engine::PersistentDataPath();
     if (folder.empty()) return;
-    const std::filesystem::path file = GhostRunPath(folder, run_.location, run_.motorbike);
+    const std::optional<std::filesystem::path> path =
+        GhostRunPath(folder, run_.location, run_.motorbike);
+    if (!path) {
+        engine::Log::Warning("Time trial: no best run is kept for the motorbike \"" +
+                             run_.motorbike + "\" at \"" + run_.location +
+                             "\", names the game does not know");
+        return;
+    }
+    const std::filesystem::path& file = *path;
     std::string why;
     best_ = ReadGhostRun(file, run_.motorbike, run_.location, why);
     if (!best_ && std::filesystem::exists(file)) {
@@ -125,9 +133,10 @@ void TimeTrialSplits::MarkPassed(int mark, float elapsed) {
 }
 
 void TimeTrialSplits::KeepRun() {
-    const std::filesystem::path& folder = engine::PersistentDataPath();
-    if (folder.empty()) return;
-    const std::filesystem::path file = GhostRunPath(folder, run_.location, run_.motorbike);
+    const std::optional<std::filesystem::path> path =
+        GhostRunPath(engine::PersistentDataPath(), run_.location, run_.motorbike);
+    if (engine::PersistentDataPath().empty() || !path) return;
+    const std::filesystem::path& file = *path;
     if (bestRejected_) {
         // The refused file is the player's: it goes aside, not away.
         std::filesystem::path aside = file;
