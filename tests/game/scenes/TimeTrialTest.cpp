@@ -1,0 +1,178 @@
+// The time trial in the game scene: the clock each bike starts with and the time and bonus
+// each mark gives from exactly its z on, two marks in one frame, the clock that stands until
+// the start signal, the win on the finish line in the step the clock would run out, and the
+// loss in the last frame, each with its title on the results.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Label.h"
+#include "game/core/GameNames.h"
+#include "game/hud/GameUIController.h"
+#include "game/menu/RideChoices.h"
+#include "game/modes/PlayerScoreUGUI.h"
+#include "game/modes/TimeTrialController.h"
+#include "game/modes/TimeTrialTable.h"
+#include "game/ride/PlayerControls.h"
+#include "tests/game/scenes/GameScreensScene.h"
+
+namespace game {
+namespace {
+
+TEST(TimeTrialTableTest, EachBikeHasItsClockAndAnyOtherNameTheSlowestBikes) {
+    struct Case {
+        const char* bike;
+        int powerLevel;
+        float start;
+        float wholeCourse;  ///< the start and the four checkpoints
+    };
+    for (const Case& c :
+         {Case{"Vespa", 1, 38, 171}, Case{"", 1, 38, 171}, Case{"SUZUKIDR200S", 2, 35, 157},
+          Case{"BMW1100R", 3, 31, 133}, Case{"YamahaYZF750R", 4, 25, 120},
+          Case{"HarleyDavidsonNR", 5, 26, 128}}) {
+        SCOPED_TRACE(c.bike);
+        const TimeTrialTimes times = TimeTrialTimesFor(c.bike);
+        EXPECT_EQ(times.bikePowerLvl, c.powerLevel);
+        EXPECT_FLOAT_EQ(times.start, c.start);
+        float sum = times.start;
+        for (float added : times.checkpoints) sum += added;
+        EXPECT_FLOAT_EQ(sum, c.wholeCourse);
+    }
+    EXPECT_EQ(SecondsLabel(33.0f), "33s");
+    EXPECT_EQ(TimeTrialSection(-2999.9f), 0);
+    EXPECT_EQ(TimeTrialSection(-3000.0f), 1);
+    EXPECT_EQ(TimeTrialSection(-20000.0f), 4);
+}
+
+class TimeTrialTest : public testing::Test, protected GameScreensScene {
+  protected:
+    /// Loads the race on this bike; the traffic goes, so only the test moves the rider.
+    void StartRace(std::string_view bike) {
+        std::string error;
+        ASSERT_TRUE(ApplyRideChoices(std::string(mode::TimeTrialMode), std::nullopt,
+                                     std::string(bike), error))
+            << error;
+        engine.LoadSceneNow("Game");
+        engine.RunFrame(kFrame);
+        FindParts();
+        trial =
+            engine::GameObject::Find("TimeTrialController")->GetComponent<TimeTrialController>();
+        ASSERT_NE(trial, nullptr);
+        engine::GameObject::Find(object_name::PoolManager)->SetActive(false);
+        // The rider stands where the test puts it, earning nothing by its own riding.
+        rider->SetEnabled(false);
+        rider->GetComponent<engine::Rigidbody>()->SetKinematic(true);
+        rider->curSpeedMetric = 0.0f;
+    }
+
+    /// The rider at z, and one frame.
+    void RideTo(float z) {
+        rider->transform().SetPosition({0.0f, 0.5f, z});
+        engine.RunFrame(kFrame);
+    }
+
+    float Gate() const { return trial->destinationPoint_GO->transform().position().z; }
+    std::string Title() const { return hud->gameOverTextLabel->text; }
+
+    TimeTrialController* trial = nullptr;
+};
+
+TEST_F(TimeTrialTest, EachMarkGivesItsTimeAndBonusFromExactlyItsZ) {
+    StartRace(motorbike::YamahaYZF750R);
+    // All of it before the start signal, while the clock stands: the times add up exactly.
+    const float added[] = {24, 24, 24, 23};
+    const int bonus[] = {500, 1000, 1000, 2000, 3000};
+    float clock = 25.0f;
+    for (int mark = 0; mark < 5; ++mark) {
+        SCOPED_TRACE(mark);
+        const float z = -3000.0f * static_cast<float>(mark + 1);
+        const int scoreBefore = score->CurrentPlayerScore;
+        RideTo(z + 0.01f);
+        EXPECT_EQ(trial->nextCheckpoint(), mark + 1);
+        EXPECT_EQ(score->CurrentPlayerScore, scoreBefore);
+        RideTo(z);
+        EXPECT_EQ(trial->nextCheckpoint(), mark + 2);
+        EXPECT_EQ(score->CurrentPlayerScore, scoreBefore + bonus[mark]);
+        if (mark < 4) {
+            clock += added[mark];
+            EXPECT_FLOAT_EQ(Gate(), z - 3000.0f) << "the gate moves on to the next mark";
+        }
+        EXPECT_FLOAT_EQ(trial->timeToNextCheckpoint, clock);
+    }
+    EXPECT_FLOAT_EQ(clock, 25.0f + 95.0f);
+    EXPECT_EQ(trial->result(), "WINNER");
+    EXPECT_EQ(rider->CurrentGameState, GameState::Stopped);
+}
+
+TEST_F(TimeTrialTest, TwoMarksPassedInOneFrameCountBoth) {
+    StartRace(motorbike::SUZUKIDR200S);
+    const int scoreBefore = score->CurrentPlayerScore;
+    RideTo(-6500.0f);
+    EXPECT_EQ(trial->nextCheckpoint(), 3);
+    EXPECT_FLOAT_EQ(trial->timeToNextCheckpoint, 35.0f + 33.0f + 28.0f);
+    EXPECT_EQ(score->CurrentPlayerScore, scoreBefore + 1500);
+    EXPECT_FLOAT_EQ(Gate(), -9000.0f);
+}
+
+TEST_F(TimeTrialTest, TheClockStandsUntilTheStartSignalButAnOvertakesTimeCountsAlready) {
+    StartRace(motorbike::BMW1100R);
+    Seconds(3.0f);
+    trial->AddTime(0.1f);
+    EXPECT_FLOAT_EQ(trial->timeToNextCheckpoint, 31.1f);
+    EXPECT_EQ(hud->timerLbl->text, "31.0") << "the label waits for the clock to run";
+    EXPECT_FALSE(trial->allowCountTime);
+    Seconds(1.0f);
+    EXPECT_TRUE(trial->allowCountTime);
+    EXPECT_LT(trial->timeToNextCheckpoint, 31.1f);
+    EXPECT_GT(trial->timeToNextCheckpoint, 30.5f);
+}
+
+TEST_F(TimeTrialTest, OnTheFinishLineInTheStepTheClockRunsOutTheRiderWins) {
+    StartRace(motorbike::YamahaYZF750R);
+    Seconds(4.0f);
+    ASSERT_TRUE(trial->allowCountTime);
+    RideTo(-12000.0f);
+    trial->timeToNextCheckpoint = kFrame / 2;
+    RideTo(-15000.0f);
+    EXPECT_EQ(trial->result(), "WINNER");
+    EXPECT_FLOAT_EQ(trial->timeToNextCheckpoint, kFrame / 2) << "the clock stands at the win";
+    EXPECT_FALSE(Shown("PauseBtn"));
+    EXPECT_FALSE(Shown(object_name::PoolManager));
+    Seconds(1.45f);
+    EXPECT_NE(Title(), "WINNER");
+    Seconds(0.1f);
+    EXPECT_EQ(Title(), "WINNER");
+    EXPECT_FLOAT_EQ(hud->gameOverTextLabel->fontSize, 75.0f);
+    Seconds(1.6f);
+    EXPECT_FALSE(Shown("GameOverMenu"));
+    Seconds(0.15f);
+    EXPECT_TRUE(Shown("GameOverMenu"));
+}
+
+TEST_F(TimeTrialTest, TheClockRunningOutInTheLastFrameLosesAtOnce) {
+    StartRace(motorbike::HarleyDavidsonNR);
+    Seconds(4.0f);
+    RideTo(-14999.0f);
+    trial->timeToNextCheckpoint = kFrame;
+    RideTo(-14999.5f);
+    EXPECT_EQ(trial->result(), "Time is up");
+    EXPECT_FLOAT_EQ(trial->timeToNextCheckpoint, 0.0f);
+    EXPECT_EQ(hud->timerLbl->text, "0.0");
+    EXPECT_EQ(Title(), "Time is up") << "the title is written at once";
+    EXPECT_EQ(rider->CurrentGameState, GameState::Stopped);
+    EXPECT_FALSE(trial->destinationPoint_GO->activeSelf());
+    // Past the line now, the race is over: no win after the loss.
+    RideTo(-15001.0f);
+    EXPECT_EQ(trial->result(), "Time is up");
+    EXPECT_EQ(trial->nextCheckpoint(), 5);
+    Seconds(1.55f);
+    EXPECT_FALSE(Shown("GameOverMenu"));
+    Seconds(0.2f);
+    EXPECT_TRUE(Shown("GameOverMenu"));
+}
+
+}  // namespace
+}  // namespace game
