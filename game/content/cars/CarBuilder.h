@@ -71,6 +71,25 @@ class CarBuilder {
     /// Builds the tree under parent (the tree above, the driver's parts left out).
     static Frame BuildFrame(const CarLook& look, const CarParts& parts, const TrafficLanes& lanes,
                             const std::string& name, engine::Transform* parent);
+
+    /// Wires a driver (a traffic car's or the police car's, whose fields are named alike) to
+    /// the frame's body, lights and look-at point, at the look's speeds; its triggers are the
+    /// caller's, each kind of driver having its own.
+    template <class Driver>
+    static void WireDriver(Driver& driver, const Frame& frame, const CarLook& look,
+                           const TrafficLanes& lanes) {
+        driver.maxSpeed = driver.targetSpeed = driver.curSpeed = look.maxSpeed;
+        driver.turningSpeed = look.turningSpeed;
+        driver.trafficLanes = lanes;
+        driver.myCollider = frame.collider;
+        driver.carSkin = frame.skin;
+        driver.tempT = frame.lookAt;
+        driver.frontLights_GO = frame.headLights;
+        driver.lightsRear_GO = frame.brakeLights;
+        driver.shaftsRear_GO = frame.brakeBeams;
+        driver.turningLight_L_GO = frame.turnLightLeft;
+        driver.turningLight_R_GO = frame.turnLightRight;
+    }
 };
 
 }  // namespace game

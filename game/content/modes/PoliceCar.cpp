@@ -104,17 +104,7 @@ GameObject* BuildPoliceCar(const CarLook& look, const CarParts& parts, const Sir
                            const TrafficLanes& lanes, Transform* parent) {
     const CarBuilder::Frame frame = CarBuilder::BuildFrame(look, parts, lanes, look.name, parent);
     auto* driver = frame.root->AddComponent<CarsObstaclesMovementPolice>();
-    driver->maxSpeed = driver->targetSpeed = driver->curSpeed = look.maxSpeed;
-    driver->turningSpeed = look.turningSpeed;
-    driver->trafficLanes = lanes;
-    driver->myCollider = frame.collider;
-    driver->carSkin = frame.skin;
-    driver->tempT = frame.lookAt;
-    driver->frontLights_GO = frame.headLights;
-    driver->lightsRear_GO = frame.brakeLights;
-    driver->shaftsRear_GO = frame.brakeBeams;
-    driver->turningLight_L_GO = frame.turnLightLeft;
-    driver->turningLight_R_GO = frame.turnLightRight;
+    CarBuilder::WireDriver(*driver, frame, look, lanes);
     auto* front = frame.frontTrigger->AddComponent<CarFrontCollTrigerPolice>();
     front->carsObstaclesMovement = driver;
     driver->carFrontCollTriger = front;
