@@ -77,6 +77,8 @@ void PoliceCarController::FlashLights() {
 
 void PoliceCarController::OnDisable() {
     playerControls->pursuitActive = false;
+    // The radio goes with the car: no voice from a car that has left the road.
+    CancelInvoke();
     policePursuitMenuController->policeSireneLightsUI_Left->SetActive(false);
     policePursuitMenuController->policeSireneLightsUI_Right->SetActive(false);
 }

@@ -92,9 +92,12 @@ TEST_F(PolicePursuitTest, OnlyMoreThan300AwayEndsItAndTakesTheCarOffTheRoad) {
     EXPECT_TRUE(controls->pursuitActive) << "never by time alone, nor at exactly 300";
     EXPECT_TRUE(car->activeSelf());
 
+    pursuit->PlayPoliceRadioVoices_2();  // its reply is due in 5 s
     police->pursuiteDistance = 300.01f;
     RunFrame();
     EXPECT_FALSE(car->activeSelf());
+    EXPECT_FALSE(pursuit->IsInvoking(&PoliceCarController::_PlayPoliceRadioVoices_2))
+        << "no radio voice from a car that has left the road";
     EXPECT_FALSE(controls->pursuitActive);
     EXPECT_FALSE(menu->policeSireneLightsUI_Left->activeSelf());
     EXPECT_FALSE(menu->policeSireneLightsUI_Right->activeSelf());
