@@ -41,9 +41,10 @@ std::string CheckRun(const nlohmann::json& doc, std::string_view motorbike,
     if (interval < kMinInterval || interval > kMaxInterval) return "a sample interval out of range";
     const nlohmann::json& marks = doc.value("markTimes", nlohmann::json());
     if (!marks.is_array() || marks.size() != 5) return "not five checkpoint times";
+    // Marks passed in one frame share their time; none comes before the start.
     double previous = 0.0;
     for (const nlohmann::json& mark : marks) {
-        if (!IsFiniteNumber(mark) || mark.get<double>() <= previous)
+        if (!IsFiniteNumber(mark) || mark.get<double>() <= 0.0 || mark.get<double>() < previous)
             return "checkpoint times out of order";
         previous = mark.get<double>();
     }

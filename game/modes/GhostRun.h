@@ -9,8 +9,8 @@
 //    "location": "Highway", "sampleInterval": 0.1, "markTimes": [t1, t2, t3, t4, finish],
 //    "samples": [[x, z], ...]}
 // A file that does not parse, is of another format, version, motorbike or location, or holds
-// values no race can have (times out of order, a line off the road, too few or too many
-// samples) is refused with the reason.
+// values no race can have (times before the start or out of order, a line off the road, too
+// few or too many samples) is refused with the reason.
 
 #include <array>
 #include <filesystem>

@@ -68,6 +68,14 @@ TEST_F(GhostRunTest, AWrittenRunReadsBackAndIsFollowedBetweenItsSamples) {
     EXPECT_FLOAT_EQ(read->PositionAt(99.0f).y, -25.0f);
 }
 
+TEST_F(GhostRunTest, MarksPassedInOneFrameShareTheirTime) {
+    nlohmann::json doc = SomeRunJson();
+    doc["markTimes"] = {20.0, 40.0, 40.0, 80.0, 80.0};
+    Write(doc.dump());
+    std::string why;
+    EXPECT_TRUE(ReadGhostRun(file, "YamahaYZF750R", "Highway", why)) << why;
+}
+
 TEST_F(GhostRunTest, AFileThatIsNoRunOfThisBikeAndPlaceIsRefusedWithItsReason) {
     struct Case {
         const char* what;
