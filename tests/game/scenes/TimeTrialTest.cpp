@@ -4,17 +4,24 @@
 // loss in the last frame, each with its title on the results.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/PersistentDataPath.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameNames.h"
 #include "game/hud/GameUIController.h"
 #include "game/menu/RideChoices.h"
+#include "game/modes/GhostRun.h"
 #include "game/modes/PlayerScoreUGUI.h"
 #include "game/modes/TimeTrialController.h"
+#include "game/modes/TimeTrialSplits.h"
 #include "game/modes/TimeTrialTable.h"
 #include "game/ride/PlayerControls.h"
 #include "tests/game/scenes/GameScreensScene.h"
@@ -79,6 +86,119 @@ class TimeTrialTest : public testing::Test, protected GameScreensScene {
 
     TimeTrialController* trial = nullptr;
 };
+
+TEST(TimeTrialSplitTextTest, AheadIsMinusBehindIsPlusAndLevelIsZero) {
+    EXPECT_EQ(TimeTrialSplits::SplitText(-1.3f), "-1.3s");
+    EXPECT_EQ(TimeTrialSplits::SplitText(0.8f), "+0.8s");
+    EXPECT_EQ(TimeTrialSplits::SplitText(12.0f), "+12.0s");
+    EXPECT_EQ(TimeTrialSplits::SplitText(0.04f), "0.0s");
+    EXPECT_EQ(TimeTrialSplits::SplitText(-0.04f), "0.0s");
+}
+
+/// A race against a best run kept in a data folder of the test's own.
+class TimeTrialBestRunTest : public TimeTrialTest {
+  protected:
+    TimeTrialBestRunTest()
+        : folder(std::filesystem::temp_directory_path() /
+                 (std::string("tiltride-best-run-") +
+                  testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::SetPersistentDataPath(folder);
+        file = *GhostRunPath(folder, "Highway", "YamahaYZF750R");
+    }
+    ~TimeTrialBestRunTest() override {
+        engine::SetPersistentDataPath({});
+        std::filesystem::remove_all(folder);
+    }
+
+    /// A best run straight down x = 3.76 at 150 a second, through the marks every 20 s.
+    void KeepBestRun() const {
+        GhostRun run;
+        run.motorbike = "YamahaYZF750R";
+        run.location = "Highway";
+        for (int i = 0; i <= 1000; ++i)
+            run.samples.emplace_back(3.76f, -15.0f * static_cast<float>(i));
+        run.markTimes = {20.0f, 40.0f, 60.0f, 80.0f, 100.0f};
+        std::string error;
+        ASSERT_TRUE(WriteGhostRun(file, run, error)) << error;
+    }
+
+    TimeTrialSplits& Splits() const { return *trial->splits; }
+
+    std::filesystem::path folder;
+    std::filesystem::path file;
+};
+
+TEST_F(TimeTrialBestRunTest, TheGhostRidesTheBestLineAndEachMarkShowsTheSplit) {
+    KeepBestRun();
+    StartRace(motorbike::YamahaYZF750R);
+    ASSERT_TRUE(Splits().bestRun());
+    engine::GameObject* ghost = Splits().ghost();
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_TRUE(ghost->GetComponentsInChildren<engine::Collider>(true).empty())
+        << "the ghost touches nothing and counts for nothing";
+    Seconds(2.0f);
+    const float elapsed = trial->elapsed();
+    EXPECT_TRUE(ghost->activeSelf());
+    EXPECT_NEAR(ghost->transform().position().x, 3.76f, 1e-3f);
+    EXPECT_NEAR(ghost->transform().position().z, -150.0f * elapsed, 3.0f);
+
+    RideTo(-3000.0f);
+    ASSERT_TRUE(Splits().lastSplit());
+    EXPECT_NEAR(*Splits().lastSplit(), trial->elapsed() - 20.0f, 1e-3f) << "ahead: negative";
+    EXPECT_NE(engine::GameObject::Find("SplitLabelAhead"), nullptr);
+    // Standing still till after the best run's second mark: behind at the next.
+    Seconds(40.0f - trial->elapsed() + 1.0f);
+    trial->timeToNextCheckpoint = 100.0f;
+    RideTo(-6000.0f);
+    EXPECT_GT(*Splits().lastSplit(), 0.0f);
+    EXPECT_NE(engine::GameObject::Find("SplitLabelBehind"), nullptr);
+}
+
+TEST_F(TimeTrialBestRunTest, OnlyAFasterWinReplacesTheBestRun) {
+    KeepBestRun();
+    StartRace(motorbike::YamahaYZF750R);
+    Seconds(1.0f);
+    RideTo(-15000.0f);
+    ASSERT_EQ(trial->result(), "WINNER");
+    std::string why;
+    const std::optional<GhostRun> kept = ReadGhostRun(file, "YamahaYZF750R", "Highway", why);
+    ASSERT_TRUE(kept) << why;
+    EXPECT_LT(kept->finishTime(), 2.0f) << "the faster run is the best now";
+    EXPECT_GE(kept->samples.size(), 10u);
+
+    // The next race is slower: the best run stays.
+    StartRace(motorbike::YamahaYZF750R);
+    ASSERT_TRUE(Splits().bestRun());
+    Seconds(3.0f);
+    RideTo(-15000.0f);
+    ASSERT_EQ(trial->result(), "WINNER");
+    EXPECT_FLOAT_EQ(ReadGhostRun(file, "YamahaYZF750R", "Highway", why)->finishTime(),
+                    kept->finishTime());
+}
+
+TEST_F(TimeTrialBestRunTest, ADamagedBestRunIsNamedInTheLogIgnoredAndKeptAside) {
+    std::ofstream(file) << "{\"format\": \"tiltride-time-trial-ghost\", \"version\": 1, [";
+    engine::LogCapture log;
+    StartRace(motorbike::YamahaYZF750R);
+    EXPECT_FALSE(Splits().bestRun());
+    EXPECT_EQ(Splits().ghost(), nullptr);
+    bool named = false;
+    for (const std::string& message : log.Messages())
+        named = named || (message.find(file.string()) != std::string::npos &&
+                          message.find("is ignored: not JSON") != std::string::npos);
+    EXPECT_TRUE(named);
+    RideTo(-3000.0f);
+    EXPECT_FALSE(Splits().lastSplit()) << "no split against nothing";
+    Seconds(1.0f);
+    RideTo(-15000.0f);
+    std::string why;
+    EXPECT_TRUE(ReadGhostRun(file, "YamahaYZF750R", "Highway", why)) << why;
+    std::filesystem::path aside = file;
+    aside += ".rejected";
+    EXPECT_TRUE(std::filesystem::exists(aside)) << "the damaged file is the player's: kept";
+}
 
 TEST_F(TimeTrialTest, EachMarkGivesItsTimeAndBonusFromExactlyItsZ) {
     StartRace(motorbike::YamahaYZF750R);
