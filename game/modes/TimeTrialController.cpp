@@ -65,9 +65,9 @@ void TimeTrialController::Start() {
     // road's prop pools, which stay.
     poolManager = &engine::FindRequired(*this, object_name::PoolManager);
 
-    const TimeTrialTimes times = TimeTrialTimesFor(keys::MotorbikeName.Get());
-    bikePowerLvl = times.bikePowerLvl;
-    timeToNextCheckpoint = times.start;
+    times_ = TimeTrialTimesFor(keys::MotorbikeName.Get());
+    bikePowerLvl = times_.bikePowerLvl;
+    timeToNextCheckpoint = times_.start;
     gameUIController->timerLbl->text = FixedText(timeToNextCheckpoint, 1);
 }
 
@@ -115,7 +115,6 @@ void TimeTrialController::UpdateProgressBar(float z) {
 }
 
 void TimeTrialController::PassMarks(float z) {
-    const TimeTrialTimes times = TimeTrialTimesFor(keys::MotorbikeName.Get());
     const std::array<bool*, 5> marks = Marks();
     // Two marks passed in one frame are both handled, in order.
     for (int i = 0; i < kTimeTrialMarks - 1; ++i) {
@@ -125,7 +124,7 @@ void TimeTrialController::PassMarks(float z) {
         const int bonus = kTimeTrialBonus[static_cast<size_t>(i)];
         ShowLabel(addedCheckPointBonusScoreLabel_L, "+" + std::to_string(bonus));
         playerScore->AddBonusScore(bonus);
-        const float added = times.checkpoints[static_cast<size_t>(i)];
+        const float added = times_.checkpoints[static_cast<size_t>(i)];
         ShowLabel(addedNextIntervalTimeLabel_R, SecondsLabel(added));
         passed = true;
         timeToNextCheckpoint += added;

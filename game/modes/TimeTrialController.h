@@ -26,6 +26,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "game/modes/TimeTrialTable.h"
 
 namespace engine {
 class AudioClip;
@@ -135,6 +136,8 @@ class TimeTrialController : public engine::Component {
 
     std::string result_;
     float startClock_ = 0.0f;
+    /// The bike's times, read once at the start: the stored name is a string to fetch.
+    TimeTrialTimes times_;
 };
 
 }  // namespace game

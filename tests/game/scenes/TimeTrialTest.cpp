@@ -25,6 +25,7 @@
 #include "game/modes/TimeTrialTable.h"
 #include "game/ride/PlayerControls.h"
 #include "tests/game/scenes/GameScreensScene.h"
+#include "tests/support/AllocationCounting.h"
 
 namespace game {
 namespace {
@@ -86,6 +87,29 @@ class TimeTrialTest : public testing::Test, protected GameScreensScene {
 
     TimeTrialController* trial = nullptr;
 };
+
+TEST_F(TimeTrialTest, TheRaceAddsNoAllocationToAFrame) {
+    if (!testsupport::CountsAllocations())
+        GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+    // The longest bike name, past the short-string buffer.
+    StartRace(motorbike::HarleyDavidsonNR);
+    const auto countRiding = [&](float from, float to) {
+        testsupport::StartCountingAllocations();
+        for (float z = from; z > to; z -= 8.0f) RideTo(z);
+        return testsupport::StopCountingAllocations();
+    };
+    countRiding(-2800.0f, -3400.0f);  // the start signal and the first mark's labels, once
+    // The road itself places its stretches as the rider goes: what a stretch of the same
+    // length costs without the race is the measure.
+    trial->SetEnabled(false);
+    trial->splits->SetEnabled(false);
+    const int withoutTheRace = countRiding(-3400.0f, -4600.0f);
+    trial->SetEnabled(true);
+    trial->splits->SetEnabled(true);
+    EXPECT_LE(countRiding(-4600.0f, -5800.0f), withoutTheRace);
+    EXPECT_TRUE(trial->allowCountTime);
+    EXPECT_EQ(trial->nextCheckpoint(), 2);
+}
 
 TEST(TimeTrialSplitTextTest, AheadIsMinusBehindIsPlusAndLevelIsZero) {
     EXPECT_EQ(TimeTrialSplits::SplitText(-1.3f), "-1.3s");
