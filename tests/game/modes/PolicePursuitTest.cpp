@@ -15,6 +15,7 @@
 #include "game/modes/PolicePursuitMenuController.h"
 #include "game/traffic/CarsObstaclesMovementPolice.h"
 #include "tests/game/traffic/TrafficScene.h"
+#include "tests/support/AllocationCounting.h"
 
 namespace game::test {
 namespace {
@@ -151,6 +152,18 @@ TEST_F(PolicePursuitTest, TheRoofLightsAndTheScreensEdgesFlashTogetherEveryQuart
         ++changes;
     }
     EXPECT_GE(changes, 9);
+}
+
+TEST_F(PolicePursuitTest, AChaseAddsNoAllocationToAFrame) {
+    if (!testsupport::CountsAllocations())
+        GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+    PassThroughTheZone(120.0f);
+    RunSeconds(1.0f);  // the panel slides in, the car is found, the lights start flashing
+    testsupport::StartCountingAllocations();
+    RunSeconds(3.0f);
+    EXPECT_EQ(testsupport::StopCountingAllocations(), 0);
+    EXPECT_TRUE(controls->pursuitActive);
+    EXPECT_GT(police->pursuiteDistance, 0.0f) << "the chase ran, measuring the rider";
 }
 
 }  // namespace
