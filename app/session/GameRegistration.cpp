@@ -7,6 +7,7 @@
 #include "game/autopilot/AutopilotTraceFields.h"
 #include "game/menu/MenuTraceFields.h"
 #include "game/modes/GameScreenTraceFields.h"
+#include "game/modes/ModeTraceFields.h"
 #include "game/modes/ScoreTraceFields.h"
 #include "game/ride/RiderTraceFields.h"
 #include "game/scenes/GameScene.h"
@@ -16,6 +17,7 @@
 #include "game/scenes/StartUpScene.h"
 #include "game/services/ServiceTraceFields.h"
 #include "game/sound/EngineSoundTraceFields.h"
+#include "game/traffic/PoliceTraceFields.h"
 #include "game/traffic/TrafficTraceFields.h"
 #include "game/world/WorldTraceFields.h"
 
@@ -34,8 +36,10 @@ void RegisterTraceFields() {
     game::RegisterRiderTraceFields();
     game::RegisterWorldTraceFields();
     game::RegisterTrafficTraceFields();
+    game::RegisterPoliceTraceFields();
     game::RegisterScoreTraceFields();
     game::RegisterGameScreenTraceFields();
+    game::RegisterModeTraceFields();
     game::RegisterEngineSoundTraceFields();
     game::RegisterAutopilotTraceFields();
     game::RegisterMenuTraceFields();

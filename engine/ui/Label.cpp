@@ -20,8 +20,9 @@ void Label::Draw(render::Canvas& canvas) const {
     const Rect& r = rect();
     const float lineHeight = fontSize * drawScale();
     const auto lines = static_cast<float>(std::ranges::count(text, '\n') + 1);
-    render::CanvasText out;
-    out.text = text;
+    // Reused from frame to frame, so a long text is not copied into a new buffer each time.
+    render::CanvasText& out = drawn_;
+    out.text.assign(text);
     out.size = lineHeight;
     out.color = DrawColor(color);
     out.align = align;

@@ -39,6 +39,7 @@ class Label : public Widget {
     mutable float measuredFontSize_ = -1.0f;
     mutable bool measuredBold_ = false;
     mutable glm::vec2 measuredSize_{0.0f};
+    mutable render::CanvasText drawn_;  ///< what Draw hands the canvas
 };
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include <SDL_events.h>
 
@@ -12,10 +13,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/autopilot/AutopilotDirector.h"
 #include "game/autopilot/AutopilotLog.h"
+#include "game/controls/ControlBindings.h"
 #include "game/core/GameNames.h"
+#include "game/core/SettingsKeys.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarObstaclesGenerator.h"
 #include "game/traffic/CarPoolManager.h"
+#include "game/world/PropPoolManager.h"
 
 namespace game {
 
@@ -34,6 +38,9 @@ void Autopilot::Start() {
     const auto* spawner = gameObject().GetComponentInChildren<CarObstaclesGenerator>();
     const engine::GameObject* poolObject = engine::GameObject::Find(object_name::PoolManager);
     pool_ = poolObject ? poolObject->GetComponent<CarPoolManager>() : nullptr;
+    // The obstacles' pools are the road's; a ride without obstacles has none.
+    if (const engine::GameObject* props = engine::GameObject::FindWithTag(tag::PoolManager))
+        obstacles_ = props->GetComponent<PropPoolManager>();
     input_ = engine::PlatformInput::Current();
     if (!rider || !spawner || !pool_ || !input_) {
         engine::Log::Error(
@@ -43,9 +50,21 @@ void Autopilot::Start() {
         return;
     }
     trafficLanes = spawner->trafficLanes;
+    const std::string mode = keys::CurGamenMode.Get();
+    pursuitMode = mode == mode::PolicePursuitMode;
+    races = mode == mode::TimeTrialMode || pursuitMode;
+    wheelieKey_.key = controls::ActiveBindings().Get(controls::RideAction::Wheelie, 0);
+    const std::array<RideLine, 4> lanes = LaneLines(trafficLanes);
+    for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+        if (races && lane > 0)
+            lines_[lineCount_++] = {(trafficLanes[lane - 1] + trafficLanes[lane]) / 2.0f,
+                                    kBetweenLanesBonus};
+        lines_[lineCount_++] = lanes[lane];
+    }
     scan.SetLines(trafficLanes.front() - RoadScan::kLineSpacing,
                   trafficLanes.back() + RoadScan::kLineSpacing);
-    choice.lane = NearestLane(trafficLanes, transform().position().x);
+    const int lane = NearestLane(trafficLanes, transform().position().x);
+    choice.lane = races ? 2 * lane : lane;
     ride_ = AutopilotLog::BeginRide();
     rideStart_ = engine::Time::time();
 }
@@ -64,9 +83,12 @@ void Autopilot::LateUpdate() {
     // The rider's right border is the one at low x.
     RiderView view{position.x, choice.lane, rider->rightvalue, rider->leftvalue};
     view.brakeDecel = kBrakeStepsCountedOn * rider->brakeRange * kFramesPerSecond;
-    choice = ChooseLane(scan, trafficLanes, view);
+    view.racing = races;
+    choice = ChooseLine(scan, std::span(lines_.data(), lineCount_), trafficLanes, view);
+    if (choice.pedal == Pedal::Throttle && HoldsBack()) choice.pedal = Pedal::Coast;
     Steer(choice.targetX);
     Work(choice.pedal);
+    if (races) Wheelie();
     RecordRide();
 }
 
@@ -78,14 +100,29 @@ void Autopilot::OnDestroy() {
     if (director) director->Forget(*this);
 }
 
+std::size_t Autopilot::PooledCount() const {
+    std::size_t count = pool_->carList.size();
+    if (obstacles_) {
+        for (const poolObstacle& kind : obstacles_->pObstacle) count += kind.pools.size();
+    }
+    return count;
+}
+
 std::span<const engine::Collider* const> Autopilot::TrafficBodies() {
-    if (pool_->carList.size() != poolCarsGathered_) {
+    const std::size_t pooled = PooledCount();
+    if (pooled != poolCarsGathered_) {
         trafficBodies_.clear();
-        for (const engine::GameObject* car : pool_->carList) {
-            if (const auto* body = car->GetComponent<engine::BoxCollider>())
+        const auto gather = [this](const engine::GameObject* object) {
+            if (const auto* body = object->GetComponent<engine::BoxCollider>())
                 trafficBodies_.push_back(body);
+        };
+        for (const engine::GameObject* car : pool_->carList) gather(car);
+        if (obstacles_) {
+            for (const poolObstacle& kind : obstacles_->pObstacle) {
+                for (const engine::GameObject* prop : kind.pools) gather(prop);
+            }
         }
-        poolCarsGathered_ = pool_->carList.size();
+        poolCarsGathered_ = pooled;
     }
     return trafficBodies_;
 }
@@ -102,10 +139,24 @@ void Autopilot::Work(Pedal pedal) {
     HoldKey(brakeKey_, pedal == Pedal::Brake && brakeHeld_ < kBrakeHold);
 }
 
+bool Autopilot::HoldsBack() const {
+    return pursuitMode && !rider->pursuitActive && rider->rearUpCharge < 1.0f &&
+           rider->curSpeedMetric >= kHoldBackSpeed;
+}
+
+void Autopilot::Wheelie() {
+    if (wheelieKey_.key == SDLK_UNKNOWN) return;
+    const bool lift = rider->rearUpCharge >= 1.0f && !rider->isRearUpActive &&
+                      (!pursuitMode || rider->pursuitActive) && choice.pedal == Pedal::Throttle &&
+                      scan.FreeRoadAt(choice.targetX) >= kWheelieFreeRoad;
+    HoldKey(wheelieKey_, lift);
+}
+
 void Autopilot::LetGo() {
     if (!input_) return;
     HoldKey(throttleKey_, false);
     HoldKey(brakeKey_, false);
+    if (wheelieKey_.key != SDLK_UNKNOWN) HoldKey(wheelieKey_, false);
     input_->SetHeldTilt(std::nullopt);
 }
 

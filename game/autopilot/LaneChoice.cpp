@@ -75,32 +75,33 @@ float Outlook(const RoadScan& scan, float x) {
 /// keep the two side by side for longer.
 float RoadToSpare(const RoadScan& scan, float x, const RiderView& rider) {
     return scan.LeastAcross(x, x, kOutlook, [&](const RoadScan::Line& line) {
-        if (line.freeRoad < 0.0f && line.closing > 0.0f) return RoadScan::kReachAhead;
+        if (line.freeRoad < 0.0f && (line.closing > 0.0f || rider.racing))
+            return RoadScan::kReachAhead;
         return line.freeRoad - kFrontClearance - BrakingRoad(line.closing, rider.brakeDecel);
     });
 }
 
 /// On its way across to its lane, the bike keeps to it while the way stays open: choosing
 /// again half way over would have it swing back and forth in front of the cars it crosses.
-bool StaysOnItsWay(const RoadScan& scan, const TrafficLanes& lanes, const RiderView& rider) {
-    if (rider.lane < 0) return false;
-    const float x = lanes[static_cast<size_t>(rider.lane)];
+bool StaysOnItsWay(const RoadScan& scan, std::span<const RideLine> lines, const RiderView& rider) {
+    if (rider.lane < 0 || rider.lane >= static_cast<int>(lines.size())) return false;
+    const float x = lines[static_cast<size_t>(rider.lane)].x;
     return std::abs(rider.x - x) >= kInLane && ClearOfWalls(x, rider) &&
            WayAcrossOpen(scan, rider.x, x);
 }
 
-/// The reachable lane with the best score; none (-1) when no lane can be reached.
-int BestLane(const RoadScan& scan, const TrafficLanes& lanes, const RiderView& rider) {
+/// The reachable line with the best score; none (-1) when no line can be reached.
+int BestLane(const RoadScan& scan, std::span<const RideLine> lines, const RiderView& rider) {
     int best = -1;
     float bestScore = 0.0f;
-    for (int lane = 0; lane < static_cast<int>(lanes.size()); ++lane) {
-        const float x = lanes[static_cast<size_t>(lane)];
+    for (int lane = 0; lane < static_cast<int>(lines.size()); ++lane) {
+        const float x = lines[static_cast<size_t>(lane)].x;
         if (!ClearOfWalls(x, rider)) continue;
         const bool inLane = lane == rider.lane && std::abs(rider.x - x) < kInLane;
         if (!inLane && !WayAcrossOpen(scan, rider.x, x)) continue;
         float score = Outlook(scan, x) - kSidewaysCost * std::abs(x - rider.x);
         if (lane == rider.lane) score += kStayBonus;
-        if (lane == 1 || lane == 2) score += kMiddleLaneBonus;
+        score += lines[static_cast<size_t>(lane)].bonus;
         if (best < 0 || score > bestScore) {
             best = lane;
             bestScore = score;
@@ -116,13 +117,24 @@ float BrakingRoad(float closing, float brakeDecel) {
     return closing * closing / (2.0f * brakeDecel) + closing * kBrakeLag;
 }
 
+std::array<RideLine, 4> LaneLines(const TrafficLanes& lanes) {
+    return {RideLine{lanes[0], 0.0f}, RideLine{lanes[1], kMiddleLaneBonus},
+            RideLine{lanes[2], kMiddleLaneBonus}, RideLine{lanes[3], 0.0f}};
+}
+
 LaneChoice ChooseLane(const RoadScan& scan, const TrafficLanes& lanes, const RiderView& rider) {
+    const std::array<RideLine, 4> lines = LaneLines(lanes);
+    return ChooseLine(scan, lines, lanes, rider);
+}
+
+LaneChoice ChooseLine(const RoadScan& scan, std::span<const RideLine> lines,
+                      const TrafficLanes& lanes, const RiderView& rider) {
     LaneChoice choice;
     for (size_t lane = 0; lane < lanes.size(); ++lane)
         choice.laneFreeRoad[lane] = scan.FreeRoadAt(lanes[lane]);
-    choice.lane = StaysOnItsWay(scan, lanes, rider) ? rider.lane : BestLane(scan, lanes, rider);
+    choice.lane = StaysOnItsWay(scan, lines, rider) ? rider.lane : BestLane(scan, lines, rider);
     choice.targetX =
-        choice.lane >= 0 ? lanes[static_cast<size_t>(choice.lane)] : OffTheWalls(rider.x, rider);
+        choice.lane >= 0 ? lines[static_cast<size_t>(choice.lane)].x : OffTheWalls(rider.x, rider);
     const float spare =
         std::min(RoadToSpare(scan, choice.targetX, rider), RoadToSpare(scan, rider.x, rider));
     if (spare < 0.0f)

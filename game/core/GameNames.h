@@ -49,7 +49,8 @@ inline constexpr std::string_view PoolManager = "PoolManager";       ///< the tr
 inline constexpr std::string_view PoliceCar = "Car_Police";
 inline constexpr std::string_view TimeTrialController = "TimeTrialController";
 inline constexpr std::string_view MainMenuController = "MainMenuController";
-inline constexpr std::string_view BgMusic = "BgMusic";  ///< the ride's music
+inline constexpr std::string_view BgMusic = "BgMusic";              ///< the ride's music
+inline constexpr std::string_view TutorialPanel = "TutorialPanel";  ///< the HUD's tutorial
 /// Drops the graphics quality when the ride's first seconds run slow.
 inline constexpr std::string_view QualityFallback = "QualityFallback";
 /// The save file's keeper, made once by the start-up chain and kept through every scene.

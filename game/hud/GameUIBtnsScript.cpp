@@ -12,6 +12,13 @@ void GameUIBtnsScript::Awake() {
         &engine::FindRequiredComponent<GameUIController>(*this, object_name::GuiController);
 }
 
+void GameUIBtnsScript::StartGameBtn() {
+    UI_CONTROLLER->StartGameBtn();
+    // A ride that ended before the press keeps its pause button hidden.
+    if (UI_CONTROLLER->screenState() == ScreenState::Riding) UI_CONTROLLER->SetActivePauseBtn();
+    gameObject().SetActive(false);
+}
+
 void GameUIBtnsScript::PauseBtn() {
     UI_CONTROLLER->PauseBtnOn();
 }

@@ -19,6 +19,9 @@ class GameUIBtnsScript : public engine::Component {
     void Awake() override;
 
     // The ride's HUD.
+    /// The start button (pressed by the start sequence): the pause button shows, and the
+    /// start button goes.
+    void StartGameBtn();
     void PauseBtn();
     void ShowBackToMainMenuPopupBtn();
     // The pause menu.

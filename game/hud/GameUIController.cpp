@@ -41,6 +41,11 @@ ScreenState GameUIController::screenState() const {
     return ScreenState::Riding;
 }
 
+void GameUIController::StartGameBtn() {
+    // The rider starts riding by itself as the scene starts; the button only hands over to
+    // the pause button (GameUIBtnsScript::StartGameBtn).
+}
+
 void GameUIController::PauseBtnOn() {
     if (!guiManager->CanPause()) return;
     guiManager->hitGamePlayPause();

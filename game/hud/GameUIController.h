@@ -36,6 +36,9 @@ namespace engine::ui {
 class Label;
 class Panel;
 class Sprite;
+class TweenColor;
+class TweenPlayer;
+class Widget;
 }  // namespace engine::ui
 
 namespace game {
@@ -81,6 +84,22 @@ class GameUIController : public engine::Component, public RewardedContinue {
     std::array<engine::GameObject*, 3> brokenScreens{};
     engine::AudioSource* bgMusicAudioSource = nullptr;  ///< the music, silenced by a crash
 
+    // The time trial's widgets, hidden in the other modes.
+
+    engine::GameObject* timeTrialScale_GO = nullptr;  ///< the course's progress bar
+    engine::ui::Widget* bikeIcon_T = nullptr;         ///< the bike on the bar, 500 wide
+    /// The bar's five sections, the one ridden in green.
+    engine::ui::Sprite* flag_1_Sprite = nullptr;
+    engine::ui::Sprite* flag_2_Sprite = nullptr;
+    engine::ui::Sprite* flag_3_Sprite = nullptr;
+    engine::ui::Sprite* flag_4_Sprite = nullptr;
+    engine::ui::Sprite* flag_5_Sprite = nullptr;
+    engine::ui::TweenPlayer* timeTrialGO_PT = nullptr;  ///< slides the timer block in (forward)
+    engine::ui::Label* timerLbl = nullptr;              ///< the time left, one decimal
+    /// The game-over screen's backdrop and its fade, which a time trial makes lighter.
+    engine::ui::TweenColor* gameOverMenuBG = nullptr;
+    engine::ui::Sprite* resultBlockBG = nullptr;  ///< the results card
+
     // The screens around the ride, wired when they are built.
 
     GameFlow* guiManager = nullptr;                      ///< the in-game manager
@@ -114,6 +133,8 @@ class GameUIController : public engine::Component, public RewardedContinue {
 
     // The operations the HUD's buttons call (GameUIBtnsScript).
 
+    /// The start button's press: the ride is already under way, so nothing more.
+    void StartGameBtn();
     /// Pauses a riding rider and shows the pause menu in place of the pause button, with the
     /// ad banner.
     void PauseBtnOn();

@@ -68,7 +68,8 @@ void GameOverMenu::Prepare() {
         engine::FindRequiredComponent<PlayerControls>(*this, object_name::Player);
     gameCamera = &engine::GetRequiredComponent<engine::render::Camera>(*this, *rider.CameraObject);
     rearCamera = rider.rearMirrorsCamGO;
-    poolManager = &engine::FindRequired(*this, object_name::PoolManager);
+    // The end of a time trial has taken the traffic off the road already.
+    poolManager = engine::GameObject::Find(object_name::PoolManager);
     adMobController = AdMobController::Find();
     saveMeMoneyButton->SetInteractable(money::Balance() >= kContinueOfferedFrom);
     // From here a fresh ride starts from 0, whichever way the player goes on.
@@ -134,7 +135,7 @@ void GameOverMenu::HideRideBehindResults() {
         if (rearCamera) rearCamera->SetActive(false);
         HideRideHud();
     }
-    poolManager->SetActive(false);
+    if (poolManager) poolManager->SetActive(false);
 }
 
 void GameOverMenu::HideRideHud() {

@@ -87,7 +87,8 @@ class GameOverMenu : public engine::Component, public GameOverActions {
     /// The ad controller, found when the screen first shows; nullptr in a game without ads.
     AdMobController* adMobController = nullptr;
 
-    // Found when the screen first shows: the traffic pool, and the rider's views.
+    // Found when the screen first shows: the traffic pool (none when the end of a time trial
+    // has taken it off the road already), and the rider's views.
 
     engine::GameObject* poolManager = nullptr;
     engine::render::Camera* gameCamera = nullptr;  ///< the rider's view

@@ -11,6 +11,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/hud/GameUIController.h"
 #include "game/modes/PlayerScoreUGUI.h"
+#include "game/modes/TimeTrialController.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {
@@ -25,6 +26,10 @@ void MultiplierScoreTrigger::Start() {
     gameUIController =
         &engine::FindRequiredComponent<GameUIController>(*this, object_name::GuiController);
     isItTimeTrialMode = keys::CurGamenMode.Get() == mode::TimeTrialMode;
+    if (!isItTimeTrialMode) return;
+    if (const engine::GameObject* trial =
+            engine::GameObject::Find(object_name::TimeTrialController))
+        timeTrialController = trial->GetComponent<TimeTrialController>();
 }
 
 void MultiplierScoreTrigger::OnTriggerEnter(engine::Collider& other) {
@@ -53,7 +58,10 @@ void MultiplierScoreTrigger::CountCloseOvertake(const engine::GameObject& car) {
     label->GetComponentInChildren<engine::ui::Label>()->text =
         isItTimeTrialMode ? "0.1s" : std::to_string(playerScore->multiplier_k * kBonusScore);
 
-    if (!isItTimeTrialMode) playerScore->AddBonusScore(kBonusScore);
+    if (!isItTimeTrialMode)
+        playerScore->AddBonusScore(kBonusScore);
+    else if (timeTrialController)
+        timeTrialController->AddTime(kTimeTrialBonusSeconds);
 }
 
 }  // namespace game

@@ -25,11 +25,14 @@ namespace game {
 class GameUIController;
 class PlayerControls;
 class PlayerScoreUGUI;
+class TimeTrialController;
 
 class MultiplierScoreTrigger : public engine::Component {
   public:
     /// Points of one close overtake before the multiplier.
     static constexpr int kBonusScore = 50;
+    /// What one close overtake adds to the time trial's clock (s).
+    static constexpr float kTimeTrialBonusSeconds = 0.1f;
 
     PlayerControls* playerControls = nullptr;  ///< the rider, set by the template
     PlayerScoreUGUI* playerScore = nullptr;    ///< the rider's score, set by the template
@@ -38,6 +41,8 @@ class MultiplierScoreTrigger : public engine::Component {
     engine::Prefab closeOvertakeAddScoreLabel_R;   ///< shown for a pass on the rider's right
     GameUIController* gameUIController = nullptr;  ///< found at start ("GUI_CONTROLLER")
     bool isItTimeTrialMode = false;                ///< from "CurGamenMode" at start
+    /// The time trial's clock, found at start in that mode ("TimeTrialController").
+    TimeTrialController* timeTrialController = nullptr;
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -12,6 +12,8 @@
 #include "game/content/highway/HighwayStartRoad.h"
 #include "game/content/highway/HighwayWorldManager.h"
 #include "game/content/hud/GameHud.h"
+#include "game/content/modes/PoliceCar.h"
+#include "game/content/modes/TimeTrialTemplate.h"
 #include "game/core/GameNames.h"
 #include "game/hud/GameUIController.h"
 #include "game/menu/LevelLoader.h"
@@ -34,8 +36,7 @@ void BuildGameScene(engine::Scene&) {
     const BgMusicController* music = AddRideMusic();
     hud.controller->bgMusicAudioSource = music->myAudioSource;
     hud.controller->bgPauseMusic = music->pauseAudioSource;
-    // No police car template: the pursuit mode pools the ordinary cars only.
-    BuildCarPool(highway.laneCenters, engine::Prefab{});
+    BuildCarPool(highway.laneCenters, content::PoliceCarTemplate(highway.laneCenters));
 
     auto* loader = engine::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     loader->roadStraightHighway_Start = content::HighwayStartRoad(highway);
@@ -45,6 +46,7 @@ void BuildGameScene(engine::Scene&) {
     loader->worldManagerDesert = content::DesertWorldManager(highway);
     loader->worldManagerCity = content::CityWorldManager(highway);
     loader->dirLight_T = &sun->transform();
+    loader->timeTrialController_GO = content::TimeTrialControllerTemplate();
     loader->yamahaYzf750rMotorbikePrefab = content::MotorbikeTemplate(motorbike::YamahaYZF750R);
     loader->harleyDavidsonNRMotorbikePrefab =
         content::MotorbikeTemplate(motorbike::HarleyDavidsonNR);

@@ -2,12 +2,14 @@
 // The trigger volume in front of a traffic car. It tells its car whether the rider is right
 // in front (bikeCollisionDanger) and, once per frame, how far the nearest car ahead is and
 // how fast it goes (needBrake, nearestCarDistnce, targetSpeed). Distances are measured from
-// this trigger's position to each car's ground point, its child named kShadowChildName.
+// this trigger's position to each car's ground point, its child named kShadowChildName. The
+// rules are FrontTriggerReport.h's, which the police car's trigger shares.
 
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/traffic/FrontTriggerReport.h"
 
 namespace engine {
 class GameObject;
@@ -20,9 +22,9 @@ class CarsObstaclesMovement;
 class CarFrontCollTriger : public engine::Component {
   public:
     /// Name of the child that marks a car's ground point.
-    static constexpr std::string_view kShadowChildName = "Shadow";
+    static constexpr std::string_view kShadowChildName = kCarGroundPointName;
     /// Cars at least this far away are not followed (units).
-    static constexpr float kOutOfReach = 200.0f;
+    static constexpr float kOutOfReach = kFrontTriggerOutOfReach;
 
     CarsObstaclesMovement* carsObstaclesMovement = nullptr;  ///< the car this trigger leads
     std::vector<engine::GameObject*> triggeredCars;          ///< cars inside, each once
@@ -34,9 +36,7 @@ class CarFrontCollTriger : public engine::Component {
     void OnTriggerExit(engine::Collider& other) override;
 
   private:
-    /// The car's ground point; its root when it has none.
-    static const engine::GameObject& GroundPointOf(const engine::GameObject& car);
-    /// The current speed of a listed car (units/s).
+    /// The current speed of a listed car (units/s): the police car's from its own driver.
     static float CurSpeedOf(const engine::GameObject& car, float fallback);
 };
 

@@ -145,11 +145,6 @@ class CarsObstaclesMovement : public engine::Component {
     void RestoreTemplateState();
     engine::Routine FindRiderThenLane();
     bool RiderPlaying() const;
-    /// Starts a lane change if the table has a move for this lane and its side is clear.
-    void TryToTurn();
-    /// One physics step of the sideways motion of a lane change.
-    void MoveTowardsTargetLane();
-    void EndLaneChange();
     void SetBrakeLights(bool on);
     /// New speed while a car is in the front trigger.
     float SpeedBehindCar(float dt);

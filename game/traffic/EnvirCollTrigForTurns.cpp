@@ -10,11 +10,11 @@ namespace game {
 
 namespace {
 constexpr size_t kListCapacity = 8;
+}  // namespace
 
-bool BlocksTurns(const engine::GameObject& object) {
+bool EnvirCollTrigForTurns::BlocksTurns(const engine::GameObject& object) const {
     return object.CompareTag(tag::Car) || object.CompareTag(tag::Player);
 }
-}  // namespace
 
 void EnvirCollTrigForTurns::Awake() {
     triggeredCars.reserve(kListCapacity);

@@ -25,6 +25,10 @@ class EnvirCollTrigForTurns : public engine::Component {
 
     /// True when something is beside the car on this side.
     bool CheckObstclesForTurn() const { return !triggeredCars.empty(); }
+
+  protected:
+    /// What keeps the car in its lane: cars and the rider.
+    virtual bool BlocksTurns(const engine::GameObject& object) const;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarsObstaclesMovement.h"
+#include "game/traffic/WheelSpin.h"
 
 namespace game {
 
@@ -27,19 +28,11 @@ bool WheelRotation::RiderPlaying() const {
 }
 
 void WheelRotation::Spin(engine::Transform* wheel, const glm::vec3& axis, float degrees) {
-    if (axis != glm::vec3(0.0f)) wheel->Rotate(axis, degrees, engine::Space::Self);
+    SpinWheel(wheel, axis, degrees);
 }
 
 glm::vec3 WheelRotation::SpinAxis(const glm::vec3& xAxis) const {
-    switch (rotDuration) {
-        case RotDuration::X:
-            return xAxis;
-        case RotDuration::Y:
-            return {0.0f, 1.0f, 0.0f};
-        case RotDuration::Z:
-            return {0.0f, 0.0f, 1.0f};
-    }
-    return glm::vec3(0.0f);
+    return WheelSpinAxis(rotDuration, xAxis);
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@ namespace game::content::layers {
 
 /// The rider's own bike and body: drawn by the rider's camera, left out of the mirrors'.
 inline constexpr int RiderModel = 8;
+/// The time trial's ghost bike: no collider, so nothing meets it, and drawn in every view.
+inline constexpr int Ghost = 21;
 
 constexpr std::uint32_t Mask(int layer) {
     return 1u << layer;

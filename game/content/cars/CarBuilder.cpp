@@ -57,22 +57,18 @@ GameObject* Light(const std::string& name, Transform& parent,
     return light;
 }
 
-template <class T>
-T* Trigger(const std::string& name, Transform& parent, glm::vec3 localPosition, glm::vec3 center,
-           glm::vec3 size) {
+GameObject* TriggerVolume(const std::string& name, Transform& parent, glm::vec3 localPosition,
+                          glm::vec3 center, glm::vec3 size) {
     GameObject* object = Child(name, parent, localPosition);
     object->layer = kTrafficTriggerLayer;
     auto* box = object->AddComponent<engine::BoxCollider>();
     box->SetTrigger(true);
     box->SetCenter(center);
     box->SetSize(size);
-    return object->AddComponent<T>();
+    return object;
 }
 
-struct Wheels {
-    std::vector<Transform*> left;  ///< front to back
-    std::vector<Transform*> right;
-};
+using Wheels = CarBuilder::Wheels;
 
 Wheels BuildWheels(const CarLook& look, const CarParts& parts, Transform& skin) {
     Wheels wheels;
@@ -120,71 +116,76 @@ void AddWheelSpin(GameObject& root, const CarLook& look, const Wheels& wheels,
 
 GameObject* BuildCar(const CarLook& look, const CarParts& parts, const TrafficLanes& lanes,
                      bool oppositeDirCar, const std::string& name, Transform* parent) {
-    GameObject* root = GameObject::Create(name, parent);
-    root->tag = tag::Car;
-    root->layer = kTrafficCarLayer;
-    Transform& t = root->transform();
-    auto* body = root->AddComponent<engine::Rigidbody>();
+    const CarBuilder::Frame frame = CarBuilder::BuildFrame(look, parts, lanes, name, parent);
+    auto* driver = frame.root->AddComponent<CarsObstaclesMovement>();
+    driver->oppositeDirCar = oppositeDirCar;
+    CarBuilder::WireDriver(*driver, frame, look, lanes);
+    AddWheelSpin(*frame.root, look, frame.wheels, *driver);
+    auto* front = frame.frontTrigger->AddComponent<CarFrontCollTriger>();
+    front->carsObstaclesMovement = driver;
+    driver->carFrontCollTriger = front;
+    driver->envirCollTrigForTurns_L = frame.sideTriggerLeft->AddComponent<EnvirCollTrigForTurns>();
+    driver->envirCollTrigForTurns_R = frame.sideTriggerRight->AddComponent<EnvirCollTrigForTurns>();
+    return frame.root;
+}
+
+}  // namespace
+
+CarBuilder::Frame CarBuilder::BuildFrame(const CarLook& look, const CarParts& parts,
+                                         const TrafficLanes& lanes, const std::string& name,
+                                         Transform* parent) {
+    Frame frame;
+    frame.root = GameObject::Create(name, parent);
+    frame.root->tag = tag::Car;
+    frame.root->layer = kTrafficCarLayer;
+    Transform& t = frame.root->transform();
+    auto* body = frame.root->AddComponent<engine::Rigidbody>();
     body->SetKinematic(true);
     body->SetUseGravity(false);
-    auto* collider = root->AddComponent<engine::BoxCollider>();
-    collider->SetCenter({0.0f, look.height / 2, 0.0f});
-    collider->SetSize({look.width, look.height, look.length});
+    frame.collider = frame.root->AddComponent<engine::BoxCollider>();
+    frame.collider->SetCenter({0.0f, look.height / 2, 0.0f});
+    frame.collider->SetSize({look.width, look.height, look.length});
     // A kinematic body's centre of mass moves nothing; at the box's centre it makes the box
     // the body's whole shape, which pairs more cheaply than a compound and allocates nothing.
-    body->SetCenterOfMass(collider->center());
+    body->SetCenterOfMass(frame.collider->center());
 
-    auto* driver = root->AddComponent<CarsObstaclesMovement>();
-    driver->oppositeDirCar = oppositeDirCar;
-    driver->maxSpeed = driver->targetSpeed = driver->curSpeed = look.maxSpeed;
-    driver->turningSpeed = look.turningSpeed;
-    driver->trafficLanes = lanes;
-    driver->myCollider = collider;
+    frame.skin = Drawn("CarSkin", t, parts.body, parts.paint);
+    Transform& s = frame.skin->transform();
+    frame.wheels = BuildWheels(look, parts, s);
 
-    GameObject* skin = Drawn("CarSkin", t, parts.body, parts.paint);
-    driver->carSkin = skin;
-    Transform& s = skin->transform();
-    AddWheelSpin(*root, look, BuildWheels(look, parts, s), *driver);
-
-    GameObject* head = Light("HeadLights", s, parts.headlamps, parts.headlight);
-    auto* beam = Child("HeadLightBeam", head->transform(), {0.0f, look.lampHeight, look.length / 2})
+    frame.headLights = Light("HeadLights", s, parts.headlamps, parts.headlight);
+    auto* beam = Child("HeadLightBeam", frame.headLights->transform(),
+                       {0.0f, look.lampHeight, look.length / 2})
                      ->AddComponent<engine::render::Light>();
     beam->type = engine::render::LightType::Spot;
     beam->range = 30.0f;
     beam->spotAngle = 50.0f;
-    driver->frontLights_GO = head;
-    driver->lightsRear_GO = Light("BrakeLights", s, parts.brakeLamps, parts.brakeLight);
-    driver->shaftsRear_GO = Light("BrakeLightBeams", s, parts.brakeBeams, parts.brakeBeam);
-    driver->turningLight_L_GO = Light("TurnLightLeft", s, parts.turnLampsLeft, parts.turnLight);
-    driver->turningLight_R_GO = Light("TurnLightRight", s, parts.turnLampsRight, parts.turnLight);
+    frame.brakeLights = Light("BrakeLights", s, parts.brakeLamps, parts.brakeLight);
+    frame.brakeBeams = Light("BrakeLightBeams", s, parts.brakeBeams, parts.brakeBeam);
+    frame.turnLightLeft = Light("TurnLightLeft", s, parts.turnLampsLeft, parts.turnLight);
+    frame.turnLightRight = Light("TurnLightRight", s, parts.turnLampsRight, parts.turnLight);
 
     Drawn(std::string(CarFrontCollTriger::kShadowChildName), t, parts.shadow, parts.shadowMaterial)
         ->transform()
         .SetLocalPosition({0.0f, 0.02f, 0.0f});
-    driver->tempT = &Child("LookAtPoint", t, {0.0f, 0.0f, 200.0f})->transform();
+    frame.lookAt = &Child("LookAtPoint", t, {0.0f, 0.0f, 200.0f})->transform();
 
     // The trigger's position, from which distances are measured, is the nose; its volume
     // starts a little ahead so that it never touches the car's own body.
     const float nose = look.length / 2;
-    auto* front = Trigger<CarFrontCollTriger>(
-        "FrontTrigger", t, {0.0f, 0.0f, nose},
-        {0.0f, kTriggerHeight / 2, kTriggerGap + CarBuilder::kFrontReach / 2},
-        {kFrontTriggerWidth, kTriggerHeight, CarBuilder::kFrontReach});
-    front->carsObstaclesMovement = driver;
-    driver->carFrontCollTriger = front;
-    const glm::vec3 sideSize{kSideTriggerWidth, kTriggerHeight,
-                             look.length + 2 * CarBuilder::kSideOverhang};
+    frame.frontTrigger = TriggerVolume("FrontTrigger", t, {0.0f, 0.0f, nose},
+                                       {0.0f, kTriggerHeight / 2, kTriggerGap + kFrontReach / 2},
+                                       {kFrontTriggerWidth, kTriggerHeight, kFrontReach});
+    const glm::vec3 sideSize{kSideTriggerWidth, kTriggerHeight, look.length + 2 * kSideOverhang};
     const glm::vec3 sideCenter{0.0f, kTriggerHeight / 2, 0.0f};
     // The car's own left is -x in its frame.
     const float spacing = (lanes[3] - lanes[0]) / 3.0f;
-    driver->envirCollTrigForTurns_L = Trigger<EnvirCollTrigForTurns>(
-        "SideTriggerLeft", t, {-spacing, 0.0f, 0.0f}, sideCenter, sideSize);
-    driver->envirCollTrigForTurns_R = Trigger<EnvirCollTrigForTurns>(
-        "SideTriggerRight", t, {spacing, 0.0f, 0.0f}, sideCenter, sideSize);
-    return root;
+    frame.sideTriggerLeft =
+        TriggerVolume("SideTriggerLeft", t, {-spacing, 0.0f, 0.0f}, sideCenter, sideSize);
+    frame.sideTriggerRight =
+        TriggerVolume("SideTriggerRight", t, {spacing, 0.0f, 0.0f}, sideCenter, sideSize);
+    return frame;
 }
-
-}  // namespace
 
 engine::Prefab CarBuilder::Template(const CarLook& look, const TrafficLanes& lanes,
                                     bool oppositeDirCar) {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiRoot.h"
 #include "game/content/hud/GameScreens.h"
 #include "game/content/hud/HudSprites.h"
+#include "game/content/hud/ModeHud.h"
 #include "game/core/GameNames.h"
 #include "game/hud/GameUIController.h"
 #include "game/modes/ScoreHud.h"
@@ -125,6 +126,7 @@ GameHud BuildGameHud() {
     hud.rearUpBtn->AddComponent<RearUpBtn>();
     hud.controller->rearUpBtn_Sprite = charge;
     AddBrokenScreens(*hud.root, *hud.controller);
+    AttachModeHud(hud);
     AttachGameScreens(hud);
     return hud;
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TweenColor.h"
+#include "engine/ui/TweenTrigger.h"
 #include "game/content/art/WidgetParts.h"
 #include "game/content/hud/ResultSounds.h"
 #include "game/content/hud/ScreenParts.h"
@@ -55,7 +57,7 @@ engine::Transform& AddRow(engine::Transform& card, const char* name, float middl
     return row->transform();
 }
 
-void BuildResults(engine::Transform& screen, GameOverMenu& menu) {
+engine::ui::Sprite* BuildResults(engine::Transform& screen, GameOverMenu& menu) {
     engine::ui::Sprite* card =
         AddSprite("ResultBlockBG", screen, Anchor::Top, {0.0f, kResultsTop}, kResultsSize,
                   RoundedPlate(kResultsSize, kCardRadius), kCardColor);
@@ -95,6 +97,7 @@ void BuildResults(engine::Transform& screen, GameOverMenu& menu) {
     engine::Transform& total = AddRow(t, "TotalMoneyRow", middle + 40.0f, "MONEY EARNED");
     menu.totalMoneyLbl =
         AddColumnLabel("TotalMoneyLbl", total, kMoneyColumnFromRight, 36.0f, kAccent);
+    return card;
 }
 
 engine::ui::Button* AddHudButton(const char* name, engine::Transform& parent, Anchor anchor,
@@ -180,7 +183,14 @@ GameOverMenu* BuildGameOverScreen(engine::Transform& hudRoot, GameUIController& 
 
     hud.gameOverTextLabel = AddLabel("GameOverTextLabel", t, Anchor::Top, {0.0f, 28.0f}, 56.0f,
                                      "GAME OVER", kTitleColor, true);
-    BuildResults(t, *menu);
+    hud.resultBlockBG = BuildResults(t, *menu);
+    // The backdrop fades to its colour as the screen shows: from and to the same shade after
+    // a crash, to a lighter one after a time trial, whose road stays in view behind.
+    auto* fade = screen.AddComponent<engine::ui::TweenColor>();
+    fade->endColor = kScreenShade;
+    screen.AddComponent<engine::ui::TweenTrigger>()->trigger =
+        engine::ui::TweenTrigger::Trigger::OnEnable;
+    hud.gameOverMenuBG = fade;
     BuildContinues(t, *menu);
     engine::GameObject* playAgain = BuildBottomButtons(t, *menu);
     menu->notEnoughMoneyBlock = AddMessageBlock("NotEnoughMoneyBlock", t, {0.0f, kMessageTop});

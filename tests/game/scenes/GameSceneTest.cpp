@@ -28,6 +28,7 @@
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 #include "game/menu/RideChoices.h"
+#include "game/modes/TimeTrialController.h"
 #include "game/ride/PlayerControls.h"
 #include "game/scenes/GameScene.h"
 #include "game/traffic/CarPoolManager.h"
@@ -180,10 +181,16 @@ TEST_F(GameSceneTest, ACameraThrownInAWallCrashComesToRestOnTheGround) {
               0.1f);
 }
 
-TEST_F(GameSceneTest, TimeTrialWithoutItsControllerStillRides) {
+TEST_F(GameSceneTest, TheTimeTrialRidesWithItsClockAndItsGate) {
     Start(std::string(mode::TimeTrialMode), std::string(motorbike::YamahaYZF750R));
     engine.RunFrames(60, kFrame);
-    EXPECT_EQ(engine::GameObject::Find("TimeTrialController"), nullptr);
+    const engine::GameObject* trial = engine::GameObject::Find("TimeTrialController");
+    ASSERT_NE(trial, nullptr);
+    // A second into the race the clock still shows the bike's starting time.
+    EXPECT_FLOAT_EQ(trial->GetComponent<TimeTrialController>()->timeToNextCheckpoint, 25.0f);
+    const engine::GameObject* gate = engine::GameObject::Find("DestinationPoint");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_FLOAT_EQ(gate->transform().position().z, -3000.0f);
     EXPECT_EQ(rider->CurrentGameState, GameState::Playing);
     EXPECT_GT(rider->Distance, 0.0f);
 }
