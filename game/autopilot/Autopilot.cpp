@@ -48,6 +48,7 @@ void Autopilot::Start() {
     choice.lane = NearestLane(trafficLanes, transform().position().x);
     ride_ = AutopilotLog::BeginRide();
     rideStart_ = engine::Time::time();
+    TrafficBodies();  // the pool is full by now: gathered here, the ride allocates nothing
 }
 
 void Autopilot::LateUpdate() {
@@ -81,6 +82,7 @@ void Autopilot::OnDestroy() {
 std::span<const engine::Collider* const> Autopilot::TrafficBodies() {
     if (pool_->carList.size() != poolCarsGathered_) {
         trafficBodies_.clear();
+        trafficBodies_.reserve(pool_->carList.size());
         for (const engine::GameObject* car : pool_->carList) {
             if (const auto* body = car->GetComponent<engine::BoxCollider>())
                 trafficBodies_.push_back(body);
