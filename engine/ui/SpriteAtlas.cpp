@@ -39,11 +39,15 @@ void SpriteAtlas::AddShape(std::string name, glm::ivec2 pixels, Shape shape) {
                               Entry{glm::max(pixels, 1), std::move(shape), {}, {}});
 }
 
+void SpriteAtlas::AddShapeOnce(std::string name, glm::ivec2 pixels, Shape shape) {
+    if (!Has(name)) AddShape(std::move(name), pixels, std::move(shape));
+}
+
 void SpriteAtlas::AddStandardShapes() {
-    AddShape("circle", {128, 128},
-             [](glm::vec2 p) { return glm::length(p - 0.5f) <= 0.5f ? 1.0f : 0.0f; });
-    AddShape("rounded", {128, 128}, RoundedRect);
-    AddShape("arrow", {128, 128}, [](glm::vec2 p) {
+    AddShapeOnce("circle", {128, 128},
+                 [](glm::vec2 p) { return glm::length(p - 0.5f) <= 0.5f ? 1.0f : 0.0f; });
+    AddShapeOnce("rounded", {128, 128}, RoundedRect);
+    AddShapeOnce("arrow", {128, 128}, [](glm::vec2 p) {
         // A triangle from the left edge's ends to the middle of the right edge.
         return std::fabs(p.y - 0.5f) <= 0.5f * (1.0f - p.x) ? 1.0f : 0.0f;
     });
