@@ -62,7 +62,8 @@ class SpriteAtlas {
         /// again for a few new sprites redraws only those.
         std::vector<std::uint32_t> cell;
     };
-    static std::vector<std::uint32_t> Rasterise(const Entry& entry);
+    /// Draws rows top..bottom (not included) of the shape into its cell, sized beforehand.
+    static void Rasterise(Entry& entry, int top, int bottom);
     std::map<std::string, Entry, std::less<>> entries_;
     std::shared_ptr<render::Texture> texture_;
     mutable std::set<std::string, std::less<>> reportedMissing_;

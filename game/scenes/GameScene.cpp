@@ -16,6 +16,7 @@
 #include "game/hud/GameUIController.h"
 #include "game/menu/LevelLoader.h"
 #include "game/ride/CrashLayers.h"
+#include "game/scenes/RideSoundsAhead.h"
 #include "game/services/QualityFallback.h"
 #include "game/sound/BgMusicController.h"
 
@@ -26,6 +27,7 @@ void RegisterGameScene() {
 }
 
 void BuildGameScene(engine::Scene&) {
+    const RideSoundsAhead sounds;
     const content::HighwayTuning& highway = content::Tuning::Game().highway;
     crash_layers::KeepGroundForTheCrashCamera();
     content::ApplyHighwayLook(highway);
