@@ -9,6 +9,8 @@
 namespace engine::render {
 
 void Animator::AddClip(std::string parameter, bool value, AnimationClip clip) {
+    // The parameter is made with its clip, so that setting it in a ride allocates nothing.
+    FindOrAdd(parameter);
     Binding binding{std::move(parameter), value, std::move(clip)};
     // A one-shot clip is a change of pose and waits for its parameter to change; a loop
     // (an idle, a walk) is a state and runs while its parameter holds the value.

@@ -78,6 +78,10 @@ class Canvas {
 
     /// The latest frame's commands, in drawing order.
     std::span<const CanvasCommand> commands() const { return {commands_.data(), used_}; }
+    /// Whether the commands were drawn in that engine frame: a frame in which nothing drew
+    /// (the first of a scene just loaded) still holds an earlier frame's, whose textures may
+    /// be gone.
+    bool DrawnIn(long long frame) const { return frame_ == frame; }
     /// Empties the list now (a new frame's first draw also does).
     void Clear() { used_ = 0; }
 

@@ -1,8 +1,8 @@
 #include "engine/render/GlCanvasPass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdint>
 
 #include <epoxy/gl.h>
 #include <glm/trigonometric.hpp>
@@ -14,46 +14,58 @@
 namespace engine::render {
 namespace {
 
-constexpr float kImageMode = 0.0f;
-constexpr float kTextMode = 1.0f;
-
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
 uniform vec2 uVirtualSize;
 out vec2 vUv;
 out vec4 vColor;
-out float vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vMode = aMode;
     vec2 ndc = vec2(aPosition.x / uVirtualSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uVirtualSize.y * 2.0);
     gl_Position = vec4(ndc, 0.0, 1.0);
 }
 )";
 
-// Text samples a distance field: 0.5 is the glyph's edge; the ramp across it is one
-// screen pixel wide at any size.
-constexpr const char* kFragment = R"(
+// Each kind of quad has a program of its own: a software renderer runs every branch of a
+// shader for every pixel, and the HUD covers much of the screen.
+constexpr const char* kSolidFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+constexpr const char* kImageFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    if (vMode > 0.5) {
-        float d = t.r;
-        float w = max(fwidth(d) * 0.7, 0.001);
-        fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
-    } else {
-        fragColor = t * vColor;
-    }
+    fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
+
+// Text samples a distance field: 0.5 is the glyph's edge; the ramp across it is one
+// screen pixel wide at any size.
+constexpr const char* kTextFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    float d = texture(uTexture, vUv).r;
+    float w = max(fwidth(d) * 0.7, 0.001);
+    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
+}
+)";
+
+constexpr std::array<const char*, 3> kFragments{kSolidFragment, kImageFragment, kTextFragment};
+constexpr std::array<const char*, 3> kProgramNames{"canvas solid", "canvas image", "canvas text"};
 
 float AlignFraction(TextAlign align) {
     switch (align) {
@@ -68,24 +80,16 @@ float AlignFraction(TextAlign align) {
 
 }  // namespace
 
-GlCanvasPass::~GlCanvasPass() {
-    glDeleteTextures(1, &whiteTexture_);
-}
-
 bool GlCanvasPass::Init() {
-    if (!program_.Build("canvas", kVertex, kFragment)) return false;
-    virtualSize_ = program_.Uniform("uVirtualSize");
-    glUseProgram(program_.id());
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    for (size_t i = 0; i < programs_.size(); ++i) {
+        if (!programs_[i].Build(kProgramNames[i], kVertex, kFragments[i])) return false;
+        virtualSizes_[i] = programs_[i].Uniform("uVirtualSize");
+        glUseProgram(programs_[i].id());
+        if (const int texture = programs_[i].Uniform("uTexture"); texture >= 0)
+            glUniform1i(texture, 0);
+    }
 
-    quads_.Init({2, 2, 4, 1});  // position, uv, colour, mode
-
-    const std::uint32_t white = 0xffffffffu;
-    glGenTextures(1, &whiteTexture_);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    quads_.Init({2, 2, 4});  // position, uv, colour
 
     for (size_t i = 0; i < atlasTextures_.size(); ++i) {
         const FontAtlas& atlas = Font::Get(i == 1).atlas();
@@ -94,7 +98,7 @@ bool GlCanvasPass::Init() {
     return true;
 }
 
-void GlCanvasPass::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color, float mode,
+void GlCanvasPass::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color,
                            float rotation) {
     float corners[4][4] = {{min.x, min.y, uv.x, uv.y},
                            {max.x, min.y, uv.z, uv.y},
@@ -111,54 +115,62 @@ void GlCanvasPass::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4
         }
     }
     for (const auto& c : corners) {
-        quads_.vertices().insert(quads_.vertices().end(), {c[0], c[1], c[2], c[3], color.r, color.g,
-                                                           color.b, color.a, mode});
+        quads_.vertices().insert(quads_.vertices().end(),
+                                 {c[0], c[1], c[2], c[3], color.r, color.g, color.b, color.a});
     }
 }
 
-void GlCanvasPass::UseTexture(unsigned texture) {
-    if (texture == boundTexture_) return;
+void GlCanvasPass::Use(QuadKind kind, unsigned texture) {
+    if (kind == boundKind_ && texture == boundTexture_) return;
     Flush();
+    boundKind_ = kind;
     boundTexture_ = texture;
 }
 
 void GlCanvasPass::Flush() {
     if (quads_.empty()) return;
     quads_.Upload();
-    glBindTexture(GL_TEXTURE_2D, boundTexture_);
+    glUseProgram(programs_[static_cast<size_t>(boundKind_)].id());
+    if (boundKind_ != QuadKind::Solid) glBindTexture(GL_TEXTURE_2D, boundTexture_);
     quads_.DrawAndClear();
 }
 
 void GlCanvasPass::Draw(const Canvas& canvas) {
     if (canvas.commands().empty()) return;
-    glUseProgram(program_.id());
     const glm::vec2 size = canvas.virtualSize();
-    glUniform2f(virtualSize_, size.x, size.y);
+    for (size_t i = 0; i < programs_.size(); ++i) {
+        glUseProgram(programs_[i].id());
+        glUniform2f(virtualSizes_[i], size.x, size.y);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
+    boundKind_ = QuadKind::Solid;
     boundTexture_ = 0;
 
     for (const CanvasCommand& command : canvas.commands()) {
         if (command.kind == CanvasCommand::Kind::Rect) {
             const CanvasRect& r = command.rect;
-            UseTexture(r.texture ? GlTexture::Of(*r.texture).texture() : whiteTexture_);
-            AddQuad(r.min, r.max, r.uv, r.color, kImageMode, r.rotation);
+            if (r.texture)
+                Use(QuadKind::Image, GlTexture::Of(*r.texture).texture());
+            else
+                Use(QuadKind::Solid, 0);
+            AddQuad(r.min, r.max, r.uv, r.color, r.rotation);
             continue;
         }
         const CanvasText& t = command.text;
         const size_t face = t.bold ? 1 : 0;
         const FontAtlas& atlas = Font::Get(t.bold).atlas();
-        UseTexture(atlasTextures_[face].texture());
+        Use(QuadKind::Text, atlasTextures_[face].texture());
         Font::Get(t.bold).Layout(t.text, t.position, t.size, AlignFraction(t.align),
                                  [&](char32_t cp, glm::vec2 pen, float scale) {
                                      const AtlasGlyph* g = atlas.Find(cp);
                                      if (!g) return;
                                      const glm::vec2 min = pen + g->offset * scale;
                                      AddQuad(min, min + g->size * scale, glm::vec4(g->uv0, g->uv1),
-                                             t.color, kTextMode);
+                                             t.color);
                                  });
     }
     Flush();

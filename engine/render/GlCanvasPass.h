@@ -20,7 +20,6 @@ class Canvas;
 class GlCanvasPass {
   public:
     GlCanvasPass() = default;
-    ~GlCanvasPass();
     GlCanvasPass(const GlCanvasPass&) = delete;
     GlCanvasPass& operator=(const GlCanvasPass&) = delete;
 
@@ -28,18 +27,22 @@ class GlCanvasPass {
     void Draw(const Canvas& canvas);
 
   private:
+    /// What a quad is filled with; each kind is drawn by its own program.
+    enum class QuadKind { Solid, Image, Text };
+
     /// rotation: degrees about the quad's centre, clockwise on screen (y runs down).
-    void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color, float mode,
+    void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color,
                  float rotation = 0.0f);
-    void UseTexture(unsigned texture);
+    /// The quads from here on are of this kind and texture; a change draws those before.
+    void Use(QuadKind kind, unsigned texture);
     void Flush();
 
-    GlProgram program_;
+    std::array<GlProgram, 3> programs_;  ///< by QuadKind
+    std::array<int, 3> virtualSizes_{-1, -1, -1};
     GlQuadBatch quads_;
-    unsigned whiteTexture_ = 0;
+    QuadKind boundKind_ = QuadKind::Solid;
     unsigned boundTexture_ = 0;
     std::array<GlTexture, 2> atlasTextures_;  ///< regular, bold
-    int virtualSize_ = -1;
 };
 
 }  // namespace engine::render

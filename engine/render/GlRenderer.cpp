@@ -132,7 +132,7 @@ void GlRenderer::Render() {
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    canvas_.Draw(canvas);
+    if (canvas.DrawnIn(Time::frameCount())) canvas_.Draw(canvas);
     ScreenCapture::TakeIfRequested(size.x, size.y, [this] { return ReadWindowPixels(); });
     TakeScreenshotWhenDue();
     // Unpaced, the swap waits for the software renderer to finish the picture, so it is part

@@ -18,6 +18,9 @@ class ParticleSystem;
 class RenderRegistry {
   public:
     static RenderRegistry& Current();
+    /// Room for more than a ride ever has on at once (the lamps of a road with its tunnels
+    /// switch on as the road is laid ahead), so that the lists never grow in a ride.
+    RenderRegistry();
 
     std::vector<MeshRenderer*> meshRenderers;
     std::vector<Camera*> cameras;

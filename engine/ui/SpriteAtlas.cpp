@@ -16,6 +16,8 @@ namespace {
 constexpr int kPadding = 2;      ///< empty pixels around each cell, so filtering never bleeds
 constexpr int kRowWidth = 1024;  ///< cells wrap into a new row past this width
 constexpr int kSubsamples = 4;   ///< per axis, for smooth edges
+/// A shape of more pixels is drawn in bands of rows, each on a thread of its own.
+constexpr int kPixelsPerBand = 128 * 128;
 
 std::uint32_t WhiteWithAlpha(float coverage) {
     const auto a = static_cast<std::uint32_t>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255));
@@ -39,11 +41,15 @@ void SpriteAtlas::AddShape(std::string name, glm::ivec2 pixels, Shape shape) {
                               Entry{glm::max(pixels, 1), std::move(shape), {}, {}});
 }
 
+void SpriteAtlas::AddShapeOnce(std::string name, glm::ivec2 pixels, Shape shape) {
+    if (!Has(name)) AddShape(std::move(name), pixels, std::move(shape));
+}
+
 void SpriteAtlas::AddStandardShapes() {
-    AddShape("circle", {128, 128},
-             [](glm::vec2 p) { return glm::length(p - 0.5f) <= 0.5f ? 1.0f : 0.0f; });
-    AddShape("rounded", {128, 128}, RoundedRect);
-    AddShape("arrow", {128, 128}, [](glm::vec2 p) {
+    AddShapeOnce("circle", {128, 128},
+                 [](glm::vec2 p) { return glm::length(p - 0.5f) <= 0.5f ? 1.0f : 0.0f; });
+    AddShapeOnce("rounded", {128, 128}, RoundedRect);
+    AddShapeOnce("arrow", {128, 128}, [](glm::vec2 p) {
         // A triangle from the left edge's ends to the middle of the right edge.
         return std::fabs(p.y - 0.5f) <= 0.5f * (1.0f - p.x) ? 1.0f : 0.0f;
     });
@@ -73,14 +79,21 @@ void SpriteAtlas::Build() {
 
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width * height), WhiteWithAlpha(0));
     // The finely drawn shapes (the broken screens) took the better part of the first ride's
-    // load one after another: each new one is drawn on a thread of its own, into its own cell.
+    // load one after another: each new one is drawn on threads of its own, a band of rows of
+    // its cell each, so that the largest does not hold up the load alone.
     std::vector<std::future<void>> drawing;
-    drawing.reserve(placements.size());
     for (const Placement& placed : placements) {
         Entry& entry = *placed.entry;
-        if (entry.cell.empty())
-            drawing.push_back(
-                std::async(BackgroundLaunch(), [&entry] { entry.cell = Rasterise(entry); }));
+        if (!entry.cell.empty()) continue;
+        entry.cell.resize(static_cast<size_t>(entry.pixels.x * entry.pixels.y));
+        const int bands =
+            std::clamp(entry.pixels.x * entry.pixels.y / kPixelsPerBand, 1, entry.pixels.y);
+        const int rowsPerBand = (entry.pixels.y + bands - 1) / bands;
+        for (int top = 0; top < entry.pixels.y; top += rowsPerBand) {
+            const int bottom = std::min(top + rowsPerBand, entry.pixels.y);
+            drawing.push_back(std::async(BackgroundLaunch(),
+                                         [&entry, top, bottom] { Rasterise(entry, top, bottom); }));
+        }
     }
     for (std::future<void>& cell : drawing) cell.get();
     for (const Placement& placed : placements) {
@@ -106,10 +119,10 @@ bool SpriteAtlas::IsBuilt() const {
                                [](const auto& named) { return named.second.frame.texture; });
 }
 
-std::vector<std::uint32_t> SpriteAtlas::Rasterise(const Entry& entry) {
+void SpriteAtlas::Rasterise(Entry& entry, int top, int bottom) {
     const glm::ivec2 cell = entry.pixels;
-    std::vector<std::uint32_t> pixels(static_cast<size_t>(cell.x * cell.y));
-    for (int y = 0; y < cell.y; ++y) {
+    std::vector<std::uint32_t>& pixels = entry.cell;
+    for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < cell.x; ++x) {
             float covered = 0.0f;
             for (int sy = 0; sy < kSubsamples; ++sy) {
@@ -123,7 +136,6 @@ std::vector<std::uint32_t> SpriteAtlas::Rasterise(const Entry& entry) {
                 WhiteWithAlpha(covered / (kSubsamples * kSubsamples));
         }
     }
-    return pixels;
 }
 
 const SpriteFrame* SpriteAtlas::Find(std::string_view name) const {

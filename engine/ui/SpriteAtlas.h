@@ -36,9 +36,12 @@ class SpriteAtlas {
 
     /// Adds (or replaces) a shape rasterised at pixels size; takes effect at Build.
     void AddShape(std::string name, glm::ivec2 pixels, Shape shape);
+    /// Adds a shape unless one of that name is there: a scene built again finds the sprites it
+    /// drew the last time, and its build draws nothing anew.
+    void AddShapeOnce(std::string name, glm::ivec2 pixels, Shape shape);
     /// A shape of that name has been added (built or not).
     bool Has(std::string_view name) const { return entries_.contains(name); }
-    /// "circle", "rounded" (a rect with round corners), "arrow" (pointing right).
+    /// "circle", "rounded" (a rect with round corners), "arrow" (pointing right), each once.
     void AddStandardShapes();
     /// Packs every shape into a fresh texture, rasterising those added since the last build;
     /// earlier frames stop being valid.
@@ -59,7 +62,8 @@ class SpriteAtlas {
         /// again for a few new sprites redraws only those.
         std::vector<std::uint32_t> cell;
     };
-    static std::vector<std::uint32_t> Rasterise(const Entry& entry);
+    /// Draws rows top..bottom (not included) of the shape into its cell, sized beforehand.
+    static void Rasterise(Entry& entry, int top, int bottom);
     std::map<std::string, Entry, std::less<>> entries_;
     std::shared_ptr<render::Texture> texture_;
     mutable std::set<std::string, std::less<>> reportedMissing_;

@@ -67,6 +67,7 @@ void Autopilot::Start() {
     choice.lane = races ? 2 * lane : lane;
     ride_ = AutopilotLog::BeginRide();
     rideStart_ = engine::Time::time();
+    TrafficBodies();  // the pool is full by now: gathered here, the ride allocates nothing
 }
 
 void Autopilot::LateUpdate() {
@@ -112,6 +113,7 @@ std::span<const engine::Collider* const> Autopilot::TrafficBodies() {
     const std::size_t pooled = PooledCount();
     if (pooled != poolCarsGathered_) {
         trafficBodies_.clear();
+        trafficBodies_.reserve(pooled);
         const auto gather = [this](const engine::GameObject* object) {
             if (const auto* body = object->GetComponent<engine::BoxCollider>())
                 trafficBodies_.push_back(body);

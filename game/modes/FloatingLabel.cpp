@@ -6,15 +6,21 @@
 
 namespace game {
 
-void FloatingLabel::Start() {
-    const glm::vec2 start = GetComponent<engine::ui::Widget>()->position;
+void FloatingLabel::Awake() {
+    start_ = GetComponent<engine::ui::Widget>()->position;
+    auto& tween = *GetComponent<engine::ui::TweenPlayer>();
+    tween.ease = engine::ui::Ease::EaseOut;
+    tween.onFinished = [this] { gameObject().SetActive(false); };
+}
+
+void FloatingLabel::OnEnable() {
     auto& tween = *GetComponent<engine::ui::TweenPlayer>();
     tween.duration = lifetime;
-    tween.ease = engine::ui::Ease::EaseOut;
     // y grows downwards on the canvas.
-    tween.position = engine::ui::TweenRange<glm::vec2>{start, start - glm::vec2(0.0f, riseHeight)};
+    tween.position =
+        engine::ui::TweenRange<glm::vec2>{start_, start_ - glm::vec2(0.0f, riseHeight)};
     tween.alpha = engine::ui::TweenRange<float>{1.0f, 0.0f};
-    tween.onFinished = [this] { engine::Destroy(&gameObject()); };
+    tween.Sample(0.0f);
     tween.PlayForward();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
-// A HUD text that rises and fades out, then removes its object: the bonus shown at a close
-// overtake. It plays the TweenPlayer on its object, from where the widget was placed.
+// A HUD text that rises and fades out, then hides its object: the bonus shown at a close
+// overtake. Each time the object is shown it plays the TweenPlayer on it again, from where the
+// widget was placed, so a few labels made at the ride's start serve every overtake.
+
+#include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
 
@@ -11,7 +14,11 @@ class FloatingLabel : public engine::Component {
     float riseHeight = 90.0f;  ///< virtual pixels it climbs
     float lifetime = 0.8f;     ///< seconds from showing to removal, on the game clock
 
-    void Start() override;
+    void Awake() override;
+    void OnEnable() override;
+
+  private:
+    glm::vec2 start_{0.0f};
 };
 
 }  // namespace game

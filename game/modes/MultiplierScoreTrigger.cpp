@@ -26,10 +26,31 @@ void MultiplierScoreTrigger::Start() {
     gameUIController =
         &engine::FindRequiredComponent<GameUIController>(*this, object_name::GuiController);
     isItTimeTrialMode = keys::CurGamenMode.Get() == mode::TimeTrialMode;
+    MakeLabels(left_, closeOvertakeAddScoreLabel_L);
+    MakeLabels(right_, closeOvertakeAddScoreLabel_R);
     if (!isItTimeTrialMode) return;
     if (const engine::GameObject* trial =
             engine::GameObject::Find(object_name::TimeTrialController))
         timeTrialController = trial->GetComponent<TimeTrialController>();
+}
+
+void MultiplierScoreTrigger::MakeLabels(SideLabels& side, const engine::Prefab& prefab) {
+    for (engine::ui::Label*& label : side.labels) {
+        engine::GameObject* made =
+            engine::Instantiate(prefab, &gameUIController->centerAnchor->transform());
+        label = made->GetComponentInChildren<engine::ui::Label>();
+        made->SetActive(false);
+    }
+}
+
+void MultiplierScoreTrigger::ShowLabel(SideLabels& side) {
+    engine::ui::Label& label = *side.labels[side.next];
+    side.next = (side.next + 1) % side.labels.size();
+    label.text =
+        isItTimeTrialMode ? "0.1s" : std::to_string(playerScore->multiplier_k * kBonusScore);
+    // Shown again while it still rises, it starts over.
+    label.gameObject().SetActive(false);
+    label.gameObject().SetActive(true);
 }
 
 void MultiplierScoreTrigger::OnTriggerEnter(engine::Collider& other) {
@@ -52,11 +73,7 @@ void MultiplierScoreTrigger::CountCloseOvertake(const engine::GameObject& car) {
     playerControls->AddCloseOvertacke();
 
     const bool passedOnTheLeft = car.transform().position().x > transform().position().x;
-    engine::GameObject* label = engine::Instantiate(
-        passedOnTheLeft ? closeOvertakeAddScoreLabel_L : closeOvertakeAddScoreLabel_R,
-        &gameUIController->centerAnchor->transform());
-    label->GetComponentInChildren<engine::ui::Label>()->text =
-        isItTimeTrialMode ? "0.1s" : std::to_string(playerScore->multiplier_k * kBonusScore);
+    ShowLabel(passedOnTheLeft ? left_ : right_);
 
     if (!isItTimeTrialMode)
         playerScore->AddBonusScore(kBonusScore);

@@ -9,6 +9,9 @@
 //
 // In the time trial a close overtake is worth 0.1 s on the clock instead of points; the
 // label then reads "0.1s".
+//
+// The labels are made hidden at the ride's start, a few for each side, and shown in turn: a
+// bonus lives 0.8 s, and a fourth pass on one side within that time takes over the oldest.
 
 #include <array>
 
@@ -18,6 +21,9 @@
 namespace engine {
 class Collider;
 class GameObject;
+namespace ui {
+class Label;
+}
 }  // namespace engine
 
 namespace game {
@@ -49,12 +55,24 @@ class MultiplierScoreTrigger : public engine::Component {
     /// Counts the cars that entered in this frame's physics, unless the rider crashed.
     void LateUpdate() override;
 
+    /// Labels kept for each side, enough for the passes one bonus's lifetime can see.
+    static constexpr size_t kLabelsPerSide = 3;
+
   private:
+    struct SideLabels {
+        std::array<engine::ui::Label*, kLabelsPerSide> labels{};
+        size_t next = 0;
+    };
+
     void CountCloseOvertake(const engine::GameObject& car);
+    void MakeLabels(SideLabels& side, const engine::Prefab& prefab);
+    void ShowLabel(SideLabels& side);
 
     /// Cars that entered fast since the last frame's end; more in one frame are not counted.
     std::array<const engine::GameObject*, 4> entered_{};
     size_t enteredCount_ = 0;
+    SideLabels left_;
+    SideLabels right_;
 };
 
 }  // namespace game

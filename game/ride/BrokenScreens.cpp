@@ -152,6 +152,7 @@ float CrackPattern::Coverage(glm::vec2 q) const {
 
 void AddBrokenScreenShapes(engine::ui::SpriteAtlas& atlas) {
     for (size_t i = 0; i < kBrokenScreenSprites.size(); ++i) {
+        if (atlas.Has(kBrokenScreenSprites[i])) continue;  // drawn for an earlier ride
         const glm::vec2 impact = kImpacts[i] * glm::vec2(kAspect, 1.0f);
         auto pattern = std::make_shared<const CrackPattern>(impact, 101u + i);
         atlas.AddShape(kBrokenScreenSprites[i], kPixels, [pattern](glm::vec2 p) {

@@ -18,6 +18,7 @@
 #include "game/hud/GameUIController.h"
 #include "game/menu/LevelLoader.h"
 #include "game/ride/CrashLayers.h"
+#include "game/scenes/RideSoundsAhead.h"
 #include "game/services/QualityFallback.h"
 #include "game/sound/BgMusicController.h"
 
@@ -28,6 +29,7 @@ void RegisterGameScene() {
 }
 
 void BuildGameScene(engine::Scene&) {
+    const RideSoundsAhead sounds;
     const content::HighwayTuning& highway = content::Tuning::Game().highway;
     crash_layers::KeepGroundForTheCrashCamera();
     content::ApplyHighwayLook(highway);

@@ -53,6 +53,8 @@ void TrackObstacle::Awake() {
             mesh = renderer->mesh;
     }
     previouspoint.reserve(kPlacementsReserved);
+    // What a walk places comes under this object, so that a ride's placing allocates nothing.
+    transform().ReserveChildren(transform().children().size() + kPlacementsReserved);
     if (useother) {
         if (engine::GameObject* pools = engine::GameObject::FindWithTag(tag::PoolManager))
             poolManager = pools->GetComponent<PropPoolManager>();

@@ -85,7 +85,8 @@ GameHud BuildGameHud() {
     engine::ui::SpriteAtlas& atlas = engine::ui::SpriteAtlas::Current();
     AddHudSprites(atlas);
     AddBrokenScreenShapes(atlas);
-    atlas.Build();
+    // A restart finds every sprite drawn: the atlas, and the texture the ads' cards hold, stay.
+    if (!atlas.IsBuilt()) atlas.Build();
     GameHud hud;
     hud.root = engine::GameObject::Create(std::string(object_name::GuiController));
     hud.root->AddComponent<engine::ui::UiRoot>();

@@ -72,18 +72,18 @@ bool InWarning(glm::vec2 p) {
 
 void AddHudSprites(engine::ui::SpriteAtlas& atlas) {
     atlas.AddStandardShapes();
-    atlas.AddShape(kPauseIcon, kIconPixels, [](glm::vec2 p) {
+    atlas.AddShapeOnce(kPauseIcon, kIconPixels, [](glm::vec2 p) {
         return Inside(InBox(p, {0.26f, 0.2f}, {0.42f, 0.8f}) ||
                       InBox(p, {0.58f, 0.2f}, {0.74f, 0.8f}));
     });
-    atlas.AddShape(kThrottleIcon, kIconPixels,
-                   [](glm::vec2 p) { return Inside(InChevrons(p, true)); });
-    atlas.AddShape(kBrakeIcon, kIconPixels,
-                   [](glm::vec2 p) { return Inside(InChevrons(p, false)); });
-    atlas.AddShape(kHornIcon, kIconPixels, [](glm::vec2 p) { return Inside(InHorn(p)); });
-    atlas.AddShape(kWheelieIcon, kIconPixels, [](glm::vec2 p) { return Inside(InWheelie(p)); });
-    atlas.AddShape(kWarningIcon, kIconPixels, [](glm::vec2 p) { return Inside(InWarning(p)); });
-    atlas.AddShape(kLoaderIcon, kIconPixels, InLoaderWheel);
+    atlas.AddShapeOnce(kThrottleIcon, kIconPixels,
+                       [](glm::vec2 p) { return Inside(InChevrons(p, true)); });
+    atlas.AddShapeOnce(kBrakeIcon, kIconPixels,
+                       [](glm::vec2 p) { return Inside(InChevrons(p, false)); });
+    atlas.AddShapeOnce(kHornIcon, kIconPixels, [](glm::vec2 p) { return Inside(InHorn(p)); });
+    atlas.AddShapeOnce(kWheelieIcon, kIconPixels, [](glm::vec2 p) { return Inside(InWheelie(p)); });
+    atlas.AddShapeOnce(kWarningIcon, kIconPixels, [](glm::vec2 p) { return Inside(InWarning(p)); });
+    atlas.AddShapeOnce(kLoaderIcon, kIconPixels, InLoaderWheel);
 }
 
 }  // namespace game::content

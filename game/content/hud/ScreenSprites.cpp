@@ -39,7 +39,7 @@ std::string PlateSprite(engine::ui::SpriteAtlas& atlas, glm::vec2 size, float ra
     // with its pixels.
     if (atlas.Has(name)) return name;
     const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(size * kPlateScale)), 1);
-    atlas.AddShape(name, pixels, [size, radius](glm::vec2 p) {
+    atlas.AddShapeOnce(name, pixels, [size, radius](glm::vec2 p) {
         // In the widget's own pixels: inside the rect shrunk by the radius, grown round again.
         const glm::vec2 q = glm::max(glm::abs((p - 0.5f) * size) - (size * 0.5f - radius), 0.0f);
         return glm::length(q) <= radius ? 1.0f : 0.0f;
@@ -49,8 +49,8 @@ std::string PlateSprite(engine::ui::SpriteAtlas& atlas, glm::vec2 size, float ra
 
 void AddScreenSprites(engine::ui::SpriteAtlas& atlas) {
     atlas.AddStandardShapes();
-    atlas.AddShape(kHomeIcon, kIconPixels, InHouse);
-    atlas.AddShape(kVideoIcon, kIconPixels, InPlay);
+    atlas.AddShapeOnce(kHomeIcon, kIconPixels, InHouse);
+    atlas.AddShapeOnce(kVideoIcon, kIconPixels, InPlay);
 }
 
 }  // namespace game::content

@@ -213,15 +213,15 @@ void AddMenuSprites(engine::ui::SpriteAtlas& atlas) {
     atlas.AddStandardShapes();
     for (const RoundedCell& cell : kRoundedCells) {
         const float aspect = static_cast<float>(cell.pixels.x) / static_cast<float>(cell.pixels.y);
-        atlas.AddShape(cell.name, cell.pixels, [aspect, radius = cell.radius](glm::vec2 p) {
+        atlas.AddShapeOnce(cell.name, cell.pixels, [aspect, radius = cell.radius](glm::vec2 p) {
             return InRoundedCell(p, aspect, radius);
         });
     }
     AddBrokenScreenShapes(atlas);
-    atlas.AddShape(kMenuFrame, kIconPixels, InFrame);
-    atlas.AddShape(kMenuHighwayIcon, {130, 130}, InHighway);
+    atlas.AddShapeOnce(kMenuFrame, kIconPixels, InFrame);
+    atlas.AddShapeOnce(kMenuHighwayIcon, {130, 130}, InHighway);
     const auto add = [&atlas](const char* name, bool (*shape)(glm::vec2)) {
-        atlas.AddShape(name, kIconPixels, [shape](glm::vec2 p) { return Cover(shape(p)); });
+        atlas.AddShapeOnce(name, kIconPixels, [shape](glm::vec2 p) { return Cover(shape(p)); });
     };
     add(kMenuPlayIcon, InPlay);
     add(kMenuGearIcon, InGear);

@@ -110,16 +110,16 @@ void AddProgressSprites(engine::ui::SpriteAtlas& atlas) {
     atlas.AddStandardShapes();
     const LocationUnlock& desert = DesertUnlock();
     const LocationUnlock& city = CityUnlock();
-    atlas.AddShape(desert.openIcon, kLocationIconPixels,
-                   [](glm::vec2 p) { return Coverage(InDesert(p)); });
-    atlas.AddShape(desert.lockedIcon, kLocationIconPixels,
-                   [](glm::vec2 p) { return Locked(InDesert, p); });
-    atlas.AddShape(city.openIcon, kLocationIconPixels,
-                   [](glm::vec2 p) { return Coverage(InCity(p)); });
-    atlas.AddShape(city.lockedIcon, kLocationIconPixels,
-                   [](glm::vec2 p) { return Locked(InCity, p); });
-    atlas.AddShape(kChallengeTickIcon, kTickPixels,
-                   [](glm::vec2 p) { return Coverage(InTick(p)); });
+    atlas.AddShapeOnce(desert.openIcon, kLocationIconPixels,
+                       [](glm::vec2 p) { return Coverage(InDesert(p)); });
+    atlas.AddShapeOnce(desert.lockedIcon, kLocationIconPixels,
+                       [](glm::vec2 p) { return Locked(InDesert, p); });
+    atlas.AddShapeOnce(city.openIcon, kLocationIconPixels,
+                       [](glm::vec2 p) { return Coverage(InCity(p)); });
+    atlas.AddShapeOnce(city.lockedIcon, kLocationIconPixels,
+                       [](glm::vec2 p) { return Locked(InCity, p); });
+    atlas.AddShapeOnce(kChallengeTickIcon, kTickPixels,
+                       [](glm::vec2 p) { return Coverage(InTick(p)); });
 }
 
 }  // namespace game::content

@@ -148,17 +148,17 @@ void AddServiceSprites(engine::ui::SpriteAtlas& atlas) {
     // Added once per run: the atlas keeps every shape's pixels from then on.
     if (!atlas.Has("circle")) atlas.AddStandardShapes();
     if (atlas.Has(kCloseIcon)) return;
-    atlas.AddShape(kCloseIcon, kIconPixels, InClose);
-    atlas.AddShape(kBikeIcon, kIconPixels, InBike);
-    atlas.AddShape(kRoadShape, kRoadPixels, InRoad);
-    atlas.AddShape(kRoadLinesShape, kRoadPixels, InRoadLines);
-    atlas.AddShape(kFlagIcon, kIconPixels, InFlag);
-    atlas.AddShape(kTrophyIcon, kIconPixels, InTrophy);
-    atlas.AddShape(kTwoWayIcon, kIconPixels, InTwoWay);
-    atlas.AddShape(kPoliceIcon, kIconPixels, InPolice);
-    atlas.AddShape(kStopwatchIcon, kIconPixels, InStopwatch);
-    atlas.AddShape(kCactusIcon, kIconPixels, InCactus);
-    atlas.AddShape(kSkylineIcon, kIconPixels, InSkyline);
+    atlas.AddShapeOnce(kCloseIcon, kIconPixels, InClose);
+    atlas.AddShapeOnce(kBikeIcon, kIconPixels, InBike);
+    atlas.AddShapeOnce(kRoadShape, kRoadPixels, InRoad);
+    atlas.AddShapeOnce(kRoadLinesShape, kRoadPixels, InRoadLines);
+    atlas.AddShapeOnce(kFlagIcon, kIconPixels, InFlag);
+    atlas.AddShapeOnce(kTrophyIcon, kIconPixels, InTrophy);
+    atlas.AddShapeOnce(kTwoWayIcon, kIconPixels, InTwoWay);
+    atlas.AddShapeOnce(kPoliceIcon, kIconPixels, InPolice);
+    atlas.AddShapeOnce(kStopwatchIcon, kIconPixels, InStopwatch);
+    atlas.AddShapeOnce(kCactusIcon, kIconPixels, InCactus);
+    atlas.AddShapeOnce(kSkylineIcon, kIconPixels, InSkyline);
 }
 
 }  // namespace game::content

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/NullRenderer.h"
 
@@ -90,6 +91,22 @@ TEST(Canvas, HoldsTheLatestFramesDrawingAfterTheFrame) {
     const auto commands = Canvas::Current().commands();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].rect.max.x, 3.0f);
+}
+
+TEST(Canvas, AFrameInWhichNothingDrewIsToldFromTheFrameThatDrew) {
+    // The renderer draws only this frame's commands: a scene just loaded has not drawn yet, and
+    // the last scene's commands point at textures it may have freed.
+    Engine engine;
+    engine.SetRenderer(std::make_unique<NullRenderer>());
+    Canvas::Current().Clear();
+    GameObject* badge = GameObject::Create("Badge");
+    badge->AddComponent<Badge>();
+    engine.RunFrames(2);
+    EXPECT_TRUE(Canvas::Current().DrawnIn(Time::frameCount()));
+    Destroy(badge);
+    engine.RunFrames(2);
+    EXPECT_FALSE(Canvas::Current().DrawnIn(Time::frameCount()));
+    EXPECT_FALSE(Canvas::Current().commands().empty());
 }
 
 }  // namespace

@@ -54,5 +54,24 @@ TEST(SpriteAtlasTest, ARebuildKeepsEachPictureAndDrawsOnlyWhatIsNew) {
     EXPECT_EQ(AlphaIn(*half, 7, 0), 255);
 }
 
+TEST(SpriteAtlasTest, AShapeAddedOnceMoreIsKeptAsDrawn) {
+    SpriteAtlas atlas;
+    int drawn = 0;
+    const auto left = [&](glm::vec2 p) {
+        ++drawn;
+        return p.x < 0.5f ? 1.0f : 0.0f;
+    };
+    atlas.AddShapeOnce("test_left_half", {8, 4}, left);
+    atlas.Build();
+    const int once = drawn;
+    const render::Texture* texture = atlas.Find("test_left_half")->texture;
+
+    atlas.AddShapeOnce("test_left_half", {8, 4}, [](glm::vec2) { return 1.0f; });
+    EXPECT_TRUE(atlas.IsBuilt()) << "nothing new to build";
+    EXPECT_EQ(atlas.Find("test_left_half")->texture, texture);
+    EXPECT_EQ(AlphaIn(*atlas.Find("test_left_half"), 7, 0), 0) << "the first shape stays";
+    EXPECT_EQ(drawn, once);
+}
+
 }  // namespace
 }  // namespace engine::ui

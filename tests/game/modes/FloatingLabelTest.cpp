@@ -1,4 +1,5 @@
-// The close-overtake bonus labels rise, fade out and remove themselves.
+// The close-overtake bonus labels rise, fade out and hide themselves; shown again, they rise
+// again from where they were placed.
 #include "game/modes/FloatingLabel.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 namespace game {
 namespace {
 
-TEST(FloatingLabelTest, BothBonusLabelsRiseFadeAndRemoveThemselves) {
+TEST(FloatingLabelTest, BothBonusLabelsRiseFadeAndHideThemselves) {
     engine::Engine engine;
     auto* anchor = engine::GameObject::Create("CenterAnchor")->AddComponent<engine::ui::Panel>();
     engine::GameObject* left =
@@ -35,7 +36,15 @@ TEST(FloatingLabelTest, BothBonusLabelsRiseFadeAndRemoveThemselves) {
     EXPECT_FLOAT_EQ(leftLabel.position.x, leftStart.x);
 
     engine.RunFrames(static_cast<int>(lifetime * 30) + 2, 1.0f / 60.0f);
-    EXPECT_TRUE(anchor->transform().children().empty());
+    EXPECT_FALSE(left->activeSelf());
+    EXPECT_FALSE(right->activeSelf());
+
+    left->SetActive(true);
+    EXPECT_EQ(leftLabel.position, leftStart);
+    EXPECT_FLOAT_EQ(leftLabel.alpha, 1.0f);
+    engine.RunFrames(static_cast<int>(lifetime * 30), 1.0f / 60.0f);
+    EXPECT_LT(leftLabel.position.y, leftStart.y);
+    EXPECT_TRUE(left->activeSelf());
 }
 
 }  // namespace

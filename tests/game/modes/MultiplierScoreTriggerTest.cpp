@@ -23,6 +23,14 @@
 namespace game {
 namespace {
 
+/// The bonus labels on show, in the order they were made.
+std::vector<engine::Transform*> ShownLabels(const ScoreScene& scene) {
+    std::vector<engine::Transform*> shown;
+    for (engine::Transform* label : scene.hud->centerAnchor->transform().children())
+        if (label->gameObject().activeSelf()) shown.push_back(label);
+    return shown;
+}
+
 class CloseOvertakeTest : public testing::Test {
   protected:
     /// Starts the ride in the mode at the speed, with no regular points to come.
@@ -32,9 +40,7 @@ class CloseOvertakeTest : public testing::Test {
         scene.RunSteps(1);
         score.scoreCountNextIteration = 1e9f;
     }
-    const std::vector<engine::Transform*>& Labels() const {
-        return scene.hud->centerAnchor->transform().children();
-    }
+    std::vector<engine::Transform*> Labels() const { return ShownLabels(scene); }
     std::string LabelText(size_t index) const {
         return Labels().at(index)->gameObject().GetComponent<engine::ui::Label>()->text;
     }
@@ -73,8 +79,7 @@ TEST(CloseOvertakeCountTest, OnlyTrafficCarsPassedFastInKilometresCount) {
         scene.RunSteps(3);
         EXPECT_EQ(keys::CloseOvertakes.Get(), 3 + c.counted);
         EXPECT_EQ(scene.parts.score->playerScore(), before + c.counted * 100);
-        EXPECT_EQ(scene.hud->centerAnchor->transform().children().size(),
-                  static_cast<size_t>(c.counted));
+        EXPECT_EQ(ShownLabels(scene).size(), static_cast<size_t>(c.counted));
     }
 }
 
@@ -139,6 +144,9 @@ TEST_F(CloseOvertakeTest, TheBonusRisesOnTheSideTheCarPassed) {
     EXPECT_EQ(Labels()[1]->gameObject().name, "CloseOvertakeAddScoreLabel_R");
     EXPECT_EQ(LabelText(0), "100");
     EXPECT_EQ(keys::CloseOvertakes.Get(), 2);
+    // The labels made at the start serve the passes: none is made or removed during the ride.
+    EXPECT_EQ(scene.hud->centerAnchor->transform().children().size(),
+              2 * MultiplierScoreTrigger::kLabelsPerSide);
 }
 
 TEST_F(CloseOvertakeTest, InAPursuitAtSpeedTheBonusIsEightTimesFifty) {
