@@ -17,7 +17,7 @@ PREFIX     ?= /usr/local
 PACKAGES := g++ make cmake ninja-build pkg-config clang-format \
 	libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libsqlite3-dev \
 	libstb-dev fonts-dejavu-core nlohmann-json3-dev libcli11-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev \
 	xvfb xauth libgl1-mesa-dri libglx-mesa0 sox \
 	desktop-file-utils dpkg-dev file openbox
 # The fuzzers' compiler and libFuzzer runtime, installed only by `make fuzz`.

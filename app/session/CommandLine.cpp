@@ -116,6 +116,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                    "Splash, MainMenu, Game (the default with a ride option) or Promo");
     app.add_option("--audio-out", o.audioOutFile,
                    "Write the sound mix to this WAV file instead of a device");
+    app.add_option("--remote-config", o.remoteConfigFile,
+                   "JSON file of the remote settings (\"SetAdmobOn\": true lets the ads run; "
+                   "default: remote-config.json in the data folder)")
+        ->check(CLI::ExistingFile);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

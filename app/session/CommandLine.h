@@ -29,7 +29,8 @@ struct CommandLine {
     std::optional<std::string> location;  ///< written to "CurLocationMode"
     std::optional<std::string> bike;      ///< written to "MotorbikeName"
     std::optional<std::string> scene;     ///< the first scene; none: see StartScene
-    std::string audioOutFile;  ///< write the sound mix to this WAV file (no device is opened)
+    std::string audioOutFile;      ///< write the sound mix to this WAV file (no device is opened)
+    std::string remoteConfigFile;  ///< the remote settings; empty: remote-config.json in the data
 };
 
 struct ParseResult {

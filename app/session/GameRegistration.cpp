@@ -14,6 +14,7 @@
 #include "game/scenes/PromoScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/StartUpScene.h"
+#include "game/services/ServiceTraceFields.h"
 #include "game/sound/EngineSoundTraceFields.h"
 #include "game/traffic/TrafficTraceFields.h"
 #include "game/world/WorldTraceFields.h"
@@ -38,6 +39,7 @@ void RegisterTraceFields() {
     game::RegisterEngineSoundTraceFields();
     game::RegisterAutopilotTraceFields();
     game::RegisterMenuTraceFields();
+    game::RegisterServiceTraceFields();
 }
 
 void LoadStartScene(engine::Engine& engine, const std::string& scene) {

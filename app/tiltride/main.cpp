@@ -18,9 +18,11 @@
 #include "engine/store/SettingsStore.h"
 #include "game/autopilot/AutopilotDirector.h"
 #include "game/autopilot/AutopilotLog.h"
+#include "game/content/services/ServiceObjects.h"
 #include "game/core/SettingsKeys.h"
 #include "game/menu/RideChoices.h"
 #include "game/scenes/GameScene.h"
+#include "game/services/RemoteConfigFile.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
         return Fail(e.what());
     }
     engine::SettingsStore::SetCurrent(store.get());
+    // A ride started straight from here gets the first start's money and volumes, as one
+    // started from the main menu does: a fresh data folder would otherwise ride in silence.
+    game::keys::WriteMissingFirstRunValues();
     if (!game::ApplyRideChoices(options.mode, options.location, options.bike, error))
         return Fail(error, 2);
     const std::string startScene = tiltride::StartScene(options);
@@ -68,6 +73,8 @@ int main(int argc, char** argv) {
     tiltride::RegisterTraceFields();
     if (options.autopilot) game::EnableAutopilot({.restartAfterCrash = options.autopilotRestart});
     engine::SetPersistentDataPath(folder);
+    if (!options.remoteConfigFile.empty())
+        game::RemoteConfigFile::UseFile(options.remoteConfigFile);
     tiltride::LoadStartScene(engine, startScene);
     loop.Run();
     const int stopSignal = tiltride::StopSignal();

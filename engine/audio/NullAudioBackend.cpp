@@ -66,6 +66,7 @@ void NullAudioBackend::Advance(double seconds) {
         const auto count = static_cast<size_t>(std::min<long long>(frames, kBlockFrames));
         const std::span<float> block(block_.data(), count);
         mixer_.Render(block);
+        limiter_.Process(block);
         output_->Write(block);
         frames -= static_cast<long long>(count);
     }

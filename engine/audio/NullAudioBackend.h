@@ -1,6 +1,7 @@
 #pragma once
 // The output used headless and when no device opens: the software mixer keeps every
-// voice's state as a device would, and mixes into a WAV file when one is asked for.
+// voice's state as a device would, and mixes into a WAV file when one is asked for, through
+// the master bus's limiter as a device's output goes.
 // The reverb is not heard here; the room asked for is kept so tests can see it.
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/MasterLimiter.h"
 #include "engine/audio/WavWriter.h"
 
 namespace engine {
@@ -40,6 +42,7 @@ class NullAudioBackend final : public AudioBackend {
 
   private:
     AudioMixer mixer_{kSampleRate};
+    MasterLimiter limiter_{kSampleRate};
     std::unique_ptr<WavWriter> output_;
     std::vector<float> block_;
     double pendingFrames_ = 0.0;  ///< fraction of a sample carried to the next frame

@@ -41,7 +41,10 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenDevice() {
     device->device = alcOpenDevice(nullptr);
     if (!device->device)
         return nullptr;
-    device->context = alcCreateContext(device->device, nullptr);
+    // The master bus's limiter: a mix louder than full scale ducks instead of clipping.
+    const bool limiter = alcIsExtensionPresent(device->device, "ALC_SOFT_output_limiter");
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    device->context = alcCreateContext(device->device, limiter ? attributes : nullptr);
     if (!device->context)
         return nullptr;
     const char* deviceName = alcGetString(device->device, ALC_DEVICE_SPECIFIER);

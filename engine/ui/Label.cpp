@@ -38,7 +38,25 @@ void Label::Draw(render::Canvas& canvas) const {
             out.position.x = r.max.x;
             break;
     }
+    if (outlineColor.a > 0.0f && outlineWidth > 0.0f) DrawOutline(canvas, out);
     canvas.DrawText(out);
+}
+
+void Label::DrawOutline(render::Canvas& canvas, render::CanvasText& text) const {
+    const glm::vec2 at = text.position;
+    const glm::vec4 color = text.color;
+    const float reach = outlineWidth * drawScale();
+    const float diagonal = reach * 0.7071f;
+    text.color = DrawColor(outlineColor);
+    for (const glm::vec2 offset :
+         {glm::vec2(reach, 0.0f), glm::vec2(-reach, 0.0f), glm::vec2(0.0f, reach),
+          glm::vec2(0.0f, -reach), glm::vec2(diagonal, diagonal), glm::vec2(-diagonal, diagonal),
+          glm::vec2(diagonal, -diagonal), glm::vec2(-diagonal, -diagonal)}) {
+        text.position = at + offset;
+        canvas.DrawText(text);
+    }
+    text.position = at;
+    text.color = color;
 }
 
 }  // namespace engine::ui

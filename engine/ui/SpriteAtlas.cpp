@@ -101,6 +101,11 @@ void SpriteAtlas::Build() {
     }
 }
 
+bool SpriteAtlas::IsBuilt() const {
+    return std::ranges::all_of(entries_,
+                               [](const auto& named) { return named.second.frame.texture; });
+}
+
 std::vector<std::uint32_t> SpriteAtlas::Rasterise(const Entry& entry) {
     const glm::ivec2 cell = entry.pixels;
     std::vector<std::uint32_t> pixels(static_cast<size_t>(cell.x * cell.y));

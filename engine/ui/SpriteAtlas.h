@@ -43,6 +43,9 @@ class SpriteAtlas {
     /// Packs every shape into a fresh texture, rasterising those added since the last build;
     /// earlier frames stop being valid.
     void Build();
+    /// Every shape added has been packed by a Build: a panel made later from shapes already
+    /// there needs no build of its own.
+    bool IsBuilt() const;
 
     /// The sprite of that name, or nullptr (a missing name is logged once).
     const SpriteFrame* Find(std::string_view name) const;

@@ -58,6 +58,16 @@ inline constexpr std::string_view SaveFileKeeper = "CheckForSavedPlayerData";
 inline constexpr std::string_view MenuMusic = "AudioSource";
 /// The ad controller, when the game has one; the menu hides its banner and quits through it.
 inline constexpr std::string_view AdMobController = "_AdMobController";
+// The services, made once on the way to the main menu and kept through every scene.
+inline constexpr std::string_view RemoteConfigCtrl = "RemoteConfigCtrl";  ///< the remote switch
+inline constexpr std::string_view ImageAdsManager = "ImageAdsManager";    ///< the mobile ads
+inline constexpr std::string_view VideoAdsManager = "VideoAdsManager";    ///< the video ads
+/// The leaderboard's object, as its buttons find it; the leaderboard itself is its child
+/// GooglePlayServices, as the main menu and the game-over screen find it.
+inline constexpr std::string_view GPServicesController = "my_GPServicesController";
+inline constexpr std::string_view GooglePlayServices = "my_GooglePlayServices";
+inline constexpr std::string_view InternetConnection = "InternetConnection";  ///< the probe
+inline constexpr std::string_view TimeTrackingAnalytics = "TimeTrackingAnalytics";
 }  // namespace object_name
 
 /// Children that components find under an object they found by name or tag.

@@ -143,4 +143,14 @@ inline const IntKey HundredsCount{"HundredsCount", 1};
 inline const IntKey Multiplier{"Multiplier"};  ///< meat multiplier at death; nothing reads it
 inline const IntKey GPSConnectionAllowed{"GPSConnectionAllowed"};  ///< only its presence is asked
 
+// The services.
+/// The last remote settings that parsed, as a JSON object: what a run whose settings file is
+/// damaged falls back on.
+inline const StringKey RemoteConfigCache{"RemoteConfigCache"};
+/// The local leaderboard of each mode: its top ten rides as a JSON array.
+inline const StringKey Leaderboard_OneWay{"Leaderboard_OneWay"};
+inline const StringKey Leaderboard_TwoWays{"Leaderboard_TwoWays"};
+inline const StringKey Leaderboard_PolicePursuit{"Leaderboard_PolicePursuit"};
+inline const StringKey Leaderboard_TimeTrial{"Leaderboard_TimeTrial"};
+
 }  // namespace game::keys

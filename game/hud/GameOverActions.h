@@ -1,7 +1,8 @@
 #pragma once
 // What the HUD's game-over buttons ask of the game-over screen (GameOverMenu, above the
 // HUD in the library order): the continue for money or for a video, and crediting the
-// ride's money on the way out.
+// ride's money on the way out; and what the ad controller asks through the HUD once a
+// rewarded video has been watched to its end.
 
 namespace game {
 
@@ -13,6 +14,8 @@ class GameOverActions {
     virtual void SaveMeMoneyBtn() = 0;
     /// Continues the ride after a rewarded video; with none to show, says so.
     virtual void SaveMeFreeBtn() = 0;
+    /// The ride continues for free: a rewarded video has been watched to its end.
+    virtual void LoadSavedFreeGame() = 0;
     /// Credits the ride's money to the player, once.
     virtual void SaveEarnedMoney() = 0;
     /// A way off the screen has been taken (play again, main menu or a continue): the

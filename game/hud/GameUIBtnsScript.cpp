@@ -3,6 +3,7 @@
 #include "engine/core/RequiredLookup.h"
 #include "game/core/GameNames.h"
 #include "game/hud/GameUIController.h"
+#include "game/services/my_GooglePlayServices.h"
 
 namespace game {
 
@@ -55,7 +56,10 @@ void GameUIBtnsScript::SaveMeFreeButton() {
     UI_CONTROLLER->SaveMeFreeButton();
 }
 
-void GameUIBtnsScript::ShowLeaderboard() {}
+void GameUIBtnsScript::ShowLeaderboard() {
+    if (auto* leaderboard = my_GooglePlayServices::FindOn(object_name::GooglePlayServices))
+        leaderboard->ShowLeaderBoard();
+}
 
 void GameUIBtnsScript::ShareBtn() {
     UI_CONTROLLER->ShareImage();

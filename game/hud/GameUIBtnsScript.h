@@ -36,8 +36,8 @@ class GameUIBtnsScript : public engine::Component {
     void GoToMainMenuFromGameOverBtn();
     void SaveMeMoneyButton();
     void SaveMeFreeButton();
-    /// The leaderboard belongs to the online services, which this build does not have: the
-    /// button has nothing to open.
+    /// Opens the leaderboard of the mode over the screen ("my_GooglePlayServices"); nothing
+    /// in a game without one.
     void ShowLeaderboard();
     void ShareBtn();
 };

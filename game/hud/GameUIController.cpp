@@ -5,6 +5,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/hud/GameFlow.h"
 #include "game/hud/GameOverActions.h"
+#include "game/services/AdMobController.h"
 
 namespace game {
 
@@ -45,16 +46,24 @@ void GameUIController::PauseBtnOn() {
     guiManager->hitGamePlayPause();
     pauseMenu->SetActive(true);
     botRightAnchor->SetActive(false);
+    if (adMobController) adMobController->ShowBanner();
 }
 
 void GameUIController::PauseBtnOff() {
     guiManager->hitGamePlayResume();
     botRightAnchor->SetActive(true);
     pauseMenu->SetActive(false);
+    HideAdBanner();
 }
 
 void GameUIController::BackToMainMenuBtn() {
+    HideAdBanner();
     guiManager->hitGamePlayMainMenu();
+}
+
+void GameUIController::HideAdBanner() {
+    // The banner belongs to the pause menu: it goes with it, whichever way the menu is left.
+    if (adMobController) adMobController->HideBanner();
 }
 
 void GameUIController::ShowBackToMainMenuPopupBtn() {
@@ -64,7 +73,15 @@ void GameUIController::ShowBackToMainMenuPopupBtn() {
 }
 
 void GameUIController::BackToMainMenuPopupYesBtn() {
-    guiManager->hitGamePlayMainMenu();
+    if (!adMobController) {
+        guiManager->hitGamePlayMainMenu();
+        return;
+    }
+    // No ad over a running ride: the back key leaves from one, and the ride holds still behind
+    // the interstitial as it does behind the popup. The popup has had its answer.
+    if (guiManager->CanPause()) guiManager->hitGamePlayPause();
+    goToMainMenuPopup_GO->SetActive(false);
+    adMobController->ShowInterstitialAdBackToMMenu();
 }
 
 void GameUIController::BackToMainMenuPopupNoBtn() {
@@ -100,6 +117,10 @@ void GameUIController::SaveEarnedMoney() {
     gameOverMenuController->SaveEarnedMoney();
 }
 
+void GameUIController::LoadSavedFreeGame() {
+    gameOverMenuController->LoadSavedFreeGame();
+}
+
 void GameUIController::ReloadButton() {
     guiManager->HitGamePlayReload();
 }
@@ -113,6 +134,7 @@ void GameUIController::RestartFromPauseMenu() {
     // A restart is a fresh ride: the score writes nothing for a stop after a pause, and the
     // close overtakes counted so far go too.
     keys::ResetRideCounters();
+    HideAdBanner();
     ReloadButton();
     StartLvlPreloader();
 }

@@ -10,6 +10,11 @@
 // when the HUD's screens are built. A HUD built without them (the ride's own tests) answers no
 // keys.
 //
+// The ad controller ("_AdMobController", when the game has one) shows its banner while the
+// ride is paused, and its interstitial when the player leaves a ride for the main menu, the
+// ride held paused behind it; a rewarded video watched to its end continues the crashed ride
+// through this HUD (RewardedContinue). Without an ad controller the main menu loads at once.
+//
 // Keys: Escape, P and the pad's Start pause a ride and resume it; in the popup they answer
 // no; the pad's B backs out the same way. Escape never leaves a ride. The phone's back key
 // ("AC Back") leaves for the main menu as the popup's yes does, and on the game-over screen
@@ -21,6 +26,7 @@
 #include <SDL_keycode.h>
 
 #include "engine/core/Component.h"
+#include "game/services/RewardedContinue.h"
 
 namespace engine {
 class AudioSource;
@@ -34,9 +40,11 @@ class Sprite;
 
 namespace game {
 
+class AdMobController;
 class GameFlow;
 class GameOverActions;
 class MessageBlock;
+class my_GooglePlayServices;
 
 /// Where the player is on the in-game screen; the order is the trace's.
 enum class ScreenState {
@@ -51,7 +59,7 @@ enum class ScreenState {
 /// "riding", "paused", "popup", "game over pending", "game over", "loading".
 const char* ScreenStateName(ScreenState state);
 
-class GameUIController : public engine::Component {
+class GameUIController : public engine::Component, public RewardedContinue {
   public:
     /// The game-over screen shows this long after the ride ends (game clock, s).
     static constexpr float kGameOverDelay = 1.7f;
@@ -85,8 +93,14 @@ class GameUIController : public engine::Component {
     engine::GameObject* preloaderPanel = nullptr;        ///< its loader reloads "Game" when shown
     engine::AudioSource* bgPauseMusic = nullptr;         ///< the pause music, enabled while paused
     MessageBlock* shareMessage = nullptr;                ///< tells where the shared picture went
+    /// Found at start on "_AdMobController"; nullptr in a game without ads.
+    AdMobController* adMobController = nullptr;
+    /// Found at start on "my_GooglePlayServices": while its panel is open the keys are the
+    /// panel's. nullptr in a game without one.
+    my_GooglePlayServices* leaderboard = nullptr;
 
-    /// Takes the keys' codes once, so that a frame looks nothing up.
+    /// Takes the keys' codes once, so that a frame looks nothing up; finds the ad controller
+    /// and hides its banner.
     void Start() override;
     /// The keys of the pause, the popup and the back key.
     void Update() override;
@@ -100,16 +114,17 @@ class GameUIController : public engine::Component {
 
     // The operations the HUD's buttons call (GameUIBtnsScript).
 
-    /// Pauses a riding rider and shows the pause menu in place of the pause button.
+    /// Pauses a riding rider and shows the pause menu in place of the pause button, with the
+    /// ad banner.
     void PauseBtnOn();
-    /// Rides on: the pause button back, the pause menu gone.
+    /// Rides on: the pause button back, the pause menu and the banner gone.
     void PauseBtnOff();
     /// Stops the rider and leaves for the main menu.
     void BackToMainMenuBtn();
     /// Asks whether to leave for the main menu; the rider is paused while it asks.
     void ShowBackToMainMenuPopupBtn();
-    /// Leaves for the main menu (the ad break that may come first belongs to the online
-    /// services; without them the main menu loads at once).
+    /// Leaves for the main menu: through the ad controller's interstitial, the ride paused
+    /// behind it, or at once without an ad controller.
     void BackToMainMenuPopupYesBtn();
     /// Rides on: the popup gone.
     void BackToMainMenuPopupNoBtn();
@@ -121,6 +136,8 @@ class GameUIController : public engine::Component {
     void SaveMeMoneyButton();
     void SaveMeFreeButton();
     void SaveEarnedMoney();
+    /// A rewarded video has been watched to its end: the game-over screen continues the ride.
+    void LoadSavedFreeGame() override;
     /// Stops the rider for a restart.
     void ReloadButton();
     /// Shows the preloader, at time scale 1, whose loader brings in "Game".
@@ -140,6 +157,7 @@ class GameUIController : public engine::Component {
 
   private:
     void BackKey();
+    void HideAdBanner();
 
     SDL_Keycode escapeKey_ = 0;
     SDL_Keycode pauseKey_ = 0;

@@ -4,9 +4,12 @@
 #include "engine/input/KeyName.h"
 #include "engine/input/PlatformInput.h"
 #include "game/controls/RideInput.h"
+#include "game/core/GameNames.h"
 #include "game/hud/GameFlow.h"
 #include "game/hud/GameOverActions.h"
 #include "game/hud/GameUIController.h"
+#include "game/services/AdMobController.h"
+#include "game/services/my_GooglePlayServices.h"
 
 namespace game {
 
@@ -17,11 +20,16 @@ void GameUIController::Start() {
     padBackKey_ = engine::KeyFromName("Gamepad B");
     // What a phone's back button sends.
     phoneBackKey_ = engine::KeyFromName("AC Back");
+    // A game without ads has no ad controller: every ad call is skipped.
+    adMobController = AdMobController::Find();
+    HideAdBanner();
+    leaderboard = my_GooglePlayServices::FindOn(object_name::GooglePlayServices);
 }
 
 void GameUIController::Update() {
     const engine::PlatformInput* input = engine::PlatformInput::Current();
     if (!guiManager || !input) return;
+    if (leaderboard && leaderboard->IsLeaderboardOpen()) return;
     const engine::InputState& keys = input->state();
     if (keys.GetKeyDown(phoneBackKey_)) {
         BackKey();
@@ -58,6 +66,7 @@ void GameUIController::OnApplicationPause(bool paused) {
 }
 
 void GameUIController::BackKey() {
+    HideAdBanner();
     switch (screenState()) {
         case ScreenState::Riding:
         case ScreenState::Paused:

@@ -203,4 +203,8 @@ void MainMenuBtnsScript::QuitGame() {
     UI_CONTROLLER->QuitGame();
 }
 
+void MainMenuBtnsScript::ShowLeaderboard() {
+    UI_CONTROLLER->ShowLeaderboard();
+}
+
 }  // namespace game

@@ -84,6 +84,7 @@ class MainMenuBtnsScript : public engine::Component {
     void FacebookBtn();
     void MoreGamesBtn();
     void QuitGame();
+    void ShowLeaderboard();
 
   private:
     /// The quality level and its stored value, then the controller's widgets.

@@ -14,12 +14,16 @@
 #include "game/core/SettingsKeys.h"
 #include "game/progress/LocationUnlocks.h"
 #include "game/progress/Money.h"
+#include "game/services/AdMobController.h"
+#include "game/services/ApplicationManager.h"
+#include "game/services/my_GooglePlayServices.h"
 
 namespace game {
 namespace {
 
 /// The prompt's first showing is at the menu start after this many.
 constexpr int kFirstRateUsPromptAfter = 4;
+constexpr float kConnectToGPServicesDelay = 2.0f;
 /// After "not now" the prompt waits this many more menu starts, both included.
 constexpr int kRateUsPostponeMin = 3;
 constexpr int kRateUsPostponeMax = 7;
@@ -45,6 +49,8 @@ void MainMenuUIController::Start() {
     // A game with ads hides the ad controller's banner on the menu; without one there is
     // nothing to hide.
     adMobController = engine::GameObject::Find(object_name::AdMobController);
+    if (AdMobController* ads = AdMobController::Find()) ads->HideBanner();
+    Invoke(&MainMenuUIController::ConnectToGPServices, kConnectToGPServicesDelay);
 
     keys::NextRateUsPopupShowing.SetIfMissing(kFirstRateUsPromptAfter);
     if (keys::RateUsWasPressed.Exists()) return;
@@ -75,6 +81,8 @@ void MainMenuUIController::GoBack() {
     // The ride is loading: there is nothing to go back to.
     if (IsShowing(preloaderPanel)) return;
     if (controlsPage && controlsPage->HoldsTheKeys()) return;
+    if (const my_GooglePlayServices* board = Leaderboard(); board && board->IsLeaderboardOpen())
+        return;
     if (IsShowing(rateUsPanel_GO)) {
         HideRateUsPanel();
     } else if (IsShowing(challengesPanel_GO)) {
@@ -246,7 +254,23 @@ void MainMenuUIController::HideRateUsPanel() {
 }
 
 void MainMenuUIController::QuitGame() {
-    engine::render::Application::Quit();
+    // Through the ad controller where the game has one: it may show its card first.
+    if (AdMobController* ads = AdMobController::Find())
+        ads->ShowInterstOnQuit();
+    else
+        ApplicationManager().Quit();
+}
+
+my_GooglePlayServices* MainMenuUIController::Leaderboard() {
+    return my_GooglePlayServices::FindOn(object_name::GooglePlayServices);
+}
+
+void MainMenuUIController::ConnectToGPServices() {
+    if (my_GooglePlayServices* board = Leaderboard()) board->AutoConnectToGPSFromMMenu();
+}
+
+void MainMenuUIController::ShowLeaderboard() {
+    if (my_GooglePlayServices* board = Leaderboard()) board->ShowLeaderboardsUI();
 }
 
 }  // namespace game

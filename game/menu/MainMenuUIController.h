@@ -41,6 +41,8 @@ class ControlsPage;
 
 namespace game {
 
+class my_GooglePlayServices;
+
 class MainMenuUIController : public engine::Component, public LocationsMenuState {
   public:
     // The pages; showing one hides the others.
@@ -198,8 +200,14 @@ class MainMenuUIController : public engine::Component, public LocationsMenuState
     void HideRateUsPanel();
     /// Ends the program (through the ad controller's last interstitial when there is one).
     void QuitGame();
+    /// The leaderboard front end's sign-in, asked for 2 s after the menu starts.
+    void ConnectToGPServices();
+    /// The leaderboards over the menu, a tab per mode.
+    void ShowLeaderboard();
 
   private:
+    /// The leaderboard front end; nullptr where the game runs without its services.
+    static my_GooglePlayServices* Leaderboard();
     /// Shows panel with its flag alone set, and hides the main page.
     void ShowPage(engine::GameObject* panel, bool MainMenuUIController::*flag);
     void ClearPageFlags();

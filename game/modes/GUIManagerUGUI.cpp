@@ -3,14 +3,13 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/RequiredLookup.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Application.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "game/core/GameNames.h"
+#include "game/core/MainMenuScene.h"
 #include "game/core/SettingsKeys.h"
 #include "game/hud/GameUIController.h"
 #include "game/ride/PlayerControls.h"
@@ -70,15 +69,7 @@ void GUIManagerUGUI::HitGamePlayReload() {
 
 void GUIManagerUGUI::hitGamePlayMainMenu() {
     p->SetGameState(GameState::Stopped);
-    // Left from the pause, the rider may not get another frame to give the time back.
-    engine::Time::SetTimeScale(1.0f);
-    if (engine::SceneManager::IsRegistered(scene_name::MainMenu)) {
-        engine::SceneManager::LoadScene(scene_name::MainMenu);
-        return;
-    }
-    engine::Log::Info("No main menu in this build: the game scene starts a fresh ride instead");
-    keys::ResetRideCounters();
-    engine::SceneManager::LoadScene(scene_name::Game);
+    LoadMainMenuScene();
 }
 
 void GUIManagerUGUI::GamePreferencesReload() {

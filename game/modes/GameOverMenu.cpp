@@ -20,6 +20,7 @@
 #include "game/progress/CheckNewChallenges.h"
 #include "game/progress/Money.h"
 #include "game/ride/PlayerControls.h"
+#include "game/services/AdMobController.h"
 
 namespace game {
 namespace {
@@ -68,6 +69,7 @@ void GameOverMenu::Prepare() {
     gameCamera = &engine::GetRequiredComponent<engine::render::Camera>(*this, *rider.CameraObject);
     rearCamera = rider.rearMirrorsCamGO;
     poolManager = &engine::FindRequired(*this, object_name::PoolManager);
+    adMobController = AdMobController::Find();
     saveMeMoneyButton->SetInteractable(money::Balance() >= kContinueOfferedFrom);
     // From here a fresh ride starts from 0, whichever way the player goes on.
     keys::ResetRideCounters();
@@ -200,7 +202,12 @@ void GameOverMenu::SaveMeMoneyBtn() {
 void GameOverMenu::SaveMeFreeBtn() {
     Prepare();
     if (IsLeaving()) return;
-    // No video service in this build: never a video ready.
+    // Asked whether it can show one, not merely whether one is loaded: a loaded video the
+    // switch keeps off would leave the press without an answer.
+    if (adMobController && adMobController->CanShowRewardedVideo()) {
+        adMobController->ShowRewardedVideo();
+        return;
+    }
     if (!noAvailableVideoBlock_PT->IsShowing())
         noAvailableVideoBlock_PT->Show("No video available right now");
 }
@@ -230,7 +237,7 @@ void GameOverMenu::GetStartCollectionsVal() {
 }
 
 void GameOverMenu::ShowChallengesPopup() {
-    checkNewChallenges->CheckChallenges();
+    checkNewChallenges->CheckChallenges(distance);
 }
 
 void GameOverMenu::ReloadScene() {

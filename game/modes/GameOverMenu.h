@@ -13,8 +13,9 @@
 // the program while the screen shows credits the money as main menu would.
 //
 // The continue for money is offered (its button enabled) from 1000 money and costs 1500: a
-// press with less says "Needs $1500". Without a video service the video continue says that
-// no video is available.
+// press with less says "Needs $1500". The video continue asks the ad controller for a
+// rewarded video; when it has none to show (or the game has no ad controller) the screen says
+// that no video is available.
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,7 @@ class Widget;
 
 namespace game {
 
+class AdMobController;
 class CheckNewChallenges;
 class MessageBlock;
 
@@ -80,9 +82,10 @@ class GameOverMenu : public engine::Component, public GameOverActions {
     /// The ride's HUD (the controls, the readouts, the cracked glass): hidden behind the
     /// results.
     std::vector<engine::GameObject*> rideHudGroups;
-    /// Hands a new best score to the leaderboard; empty while the game has no leaderboard
-    /// service.
+    /// Hands a new best score to the leaderboard; empty where the game has none.
     std::function<void(int score)> submitScore;
+    /// The ad controller, found when the screen first shows; nullptr in a game without ads.
+    AdMobController* adMobController = nullptr;
 
     // Found when the screen first shows: the traffic pool, and the rider's views.
 
@@ -132,7 +135,7 @@ class GameOverMenu : public engine::Component, public GameOverActions {
     void SaveEarnedMoney() override;
     bool IsLeaving() const override { return isEarnedMoneySaved || isRideContinued; }
     /// A rewarded video watched to the end: the ride continues for free.
-    void LoadSavedFreeGame();
+    void LoadSavedFreeGame() override;
     /// Writes the crashed ride's totals back into the five ride keys.
     void SaveMeFunctionality();
     /// Reads the five ride keys into the tempStart fields.

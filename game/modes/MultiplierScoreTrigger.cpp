@@ -32,6 +32,18 @@ void MultiplierScoreTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!playerControls->isMetricSystem || playerControls->curSpeedMetric < kCloseOvertakeSpeed ||
         !car.CompareTag(tag::Car) || car.name == object_name::PoliceCar)
         return;
+    if (enteredCount_ < entered_.size()) entered_[enteredCount_++] = &car;
+}
+
+void MultiplierScoreTrigger::LateUpdate() {
+    // The front ray judges the same physics step in the frame's updates: a car that entered
+    // the zone as the rider ran into it has ended the ride by now.
+    if (playerControls->CurrentGameState != GameState::Dead)
+        for (size_t i = 0; i < enteredCount_; ++i) CountCloseOvertake(*entered_[i]);
+    enteredCount_ = 0;
+}
+
+void MultiplierScoreTrigger::CountCloseOvertake(const engine::GameObject& car) {
     playerControls->AddCloseOvertacke();
 
     const bool passedOnTheLeft = car.transform().position().x > transform().position().x;

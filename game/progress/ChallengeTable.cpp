@@ -36,7 +36,7 @@ const std::array<Challenge, kChallengeCount>& Challenges() {
     return challenges;
 }
 
-double ChallengeCounter(ChallengeFamily family) {
+double ChallengeCounter(ChallengeFamily family, std::optional<float> rideDistance) {
     switch (family) {
         case ChallengeFamily::Meat:
             return keys::TotalMeat.Get();
@@ -45,7 +45,7 @@ double ChallengeCounter(ChallengeFamily family) {
         case ChallengeFamily::Crowns:
             return keys::SavedCrownAttempts.Get();
         case ChallengeFamily::Meters:
-            return std::floor(static_cast<double>(keys::Distance.Get()));
+            return std::floor(static_cast<double>(rideDistance.value_or(keys::Distance.Get())));
     }
     return 0.0;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "game/core/SettingKey.h"
 
@@ -31,6 +32,7 @@ inline constexpr std::size_t kChallengeCount = 22;
 const std::array<Challenge, kChallengeCount>& Challenges();
 
 /// The family's counter as it is compared with the thresholds: the distance rounded down.
-double ChallengeCounter(ChallengeFamily family);
+/// rideDistance stands in for the stored "Distance" when given.
+double ChallengeCounter(ChallengeFamily family, std::optional<float> rideDistance = {});
 
 }  // namespace game

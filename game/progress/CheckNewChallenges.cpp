@@ -22,12 +22,12 @@ void CheckNewChallenges::Start() {
     engine::Log::Info("CheckNewChallenges Start");
 }
 
-void CheckNewChallenges::CheckChallenges() {
+void CheckNewChallenges::CheckChallenges(std::optional<float> rideDistance) {
     const std::array<Challenge, kChallengeCount>& all = Challenges();
     for (size_t i = 0; i < all.size(); ++i) {
         const Challenge& challenge = all[i];
         if (challenge.tick->Get() != 0) continue;
-        if (ChallengeCounter(challenge.family) < challenge.threshold) continue;
+        if (ChallengeCounter(challenge.family, rideDistance) < challenge.threshold) continue;
         showPopup = true;
         if (lastOpenedChallengeText1) lastOpenedChallengeText1->text = challenge.title;
         if (lastOpenedChallengeText2) lastOpenedChallengeText2->text = challenge.secondLine;

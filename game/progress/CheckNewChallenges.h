@@ -2,6 +2,8 @@
 // The challenge checker behind the game-over screen's challenge button: one pass ticks every
 // challenge reached since the last and pops up a notice with the last one's texts for 2 s.
 
+#include <optional>
+
 #include "engine/core/Component.h"
 
 namespace engine::ui {
@@ -24,8 +26,10 @@ class CheckNewChallenges : public engine::Component {
     void Start() override;
     /// Tests every open challenge in table order (the ticks written earlier in the pass
     /// count), ticks the reached ones with the lower ones of their families, and shows the
-    /// last one's texts.
-    void CheckChallenges();
+    /// last one's texts. The game-over screen passes the ride's distance as it read it: by the
+    /// time the player presses its button the screen has zeroed the ride's stored totals, and
+    /// against those no distance challenge could ever be met.
+    void CheckChallenges(std::optional<float> rideDistance = {});
     /// Plays the notice back out; reached through the call a pass schedules.
     void HidePopup();
 };

@@ -12,6 +12,7 @@
 #include "game/core/GameNames.h"
 #include "game/hud/GameUIController.h"
 #include "game/ride/CrashLayers.h"
+#include "game/ride/HeadOnJolt.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void CheckDeathReservCollider::Start() {
 }
 
 void CheckDeathReservCollider::LateUpdate() {
+    if (playerControls->crashCause == CrashCause::FrontRay && !headOnJolt->jolted()) CrashHeadOn();
     if (!insideCar || playerControls->frontCarTouch) return;
     // A car switched off, or whose collider a crash disabled, leaves the physics without
     // an end of contact: there is nothing left to be pushed out of.
@@ -98,12 +100,22 @@ void CheckDeathReservCollider::CrashIntoCar(const engine::Collision& collision) 
     ShowCrashScreen();
     // The wreck stays where it is: the rider's bike no longer shoves it about.
     if (collision.rigidbody) collision.rigidbody->SetKinematic(true);
+    wreck_ = &collision.gameObject->transform();
+    wreckHalfWidth_ = collision.collider->bounds().size.x / 2.0f;
     collision.collider->SetEnabled(false);
     ThrowCameraInCrash();
     playerControls->DieOf(CrashCause::CarContact);
 }
 
+void CheckDeathReservCollider::CrashHeadOn() {
+    audioSource->PlayOneShot(deathSound);
+    ShowCrashScreen();
+    headOnJolt->Jolt();
+}
+
 void CheckDeathReservCollider::ScrapeWall() {
+    // A crashed bike lies still: it neither scrapes nor crashes again.
+    if (playerControls->dead) return;
     if (playerControls->speed > kWallScrapeSpeedFactor * playerControls->minSpeed) {
         if (!isDeathSoundPlayed) {
             sideBoardsScrapeAudio->SetActive(false);

@@ -5,9 +5,11 @@
 //   second (the car counts the bump itself), and the rider is pushed out of the
 //   car sideways after the frame's updates unless the car is right ahead.
 //   A car touched faster ends the ride: crunch, broken screen, music off, the car stops
-//   taking part in the physics and the camera is thrown.
+//   taking part in the physics and the camera is thrown, to look back at the car.
 //   A border wall scraped at up to twice the minimum speed screeches and throws sparks on the
 //   side the wall is on; scraped faster it ends the ride the same way, the camera thrown once.
+//   The front ray's crash, which the rider finds itself, looks like a crash too: crunch,
+//   broken screen, music off, and the bike bouncing back with a jolt (the camera stays on).
 
 #include <memory>
 
@@ -18,12 +20,15 @@ class AudioClip;
 class AudioSource;
 class Collider;
 class GameObject;
+class Transform;
 struct Collision;
 }  // namespace engine
 
 namespace game {
 
+class CrashCameraFlight;
 class GameUIController;
+class HeadOnJolt;
 class PlayerControls;
 
 class CheckDeathReservCollider : public engine::Component {
@@ -45,7 +50,9 @@ class CheckDeathReservCollider : public engine::Component {
     engine::GameObject* sideBoardsScrapeAudio = nullptr;  ///< wall-scrape loop, on while scraping
     engine::AudioSource* audioSource = nullptr;           ///< plays the one-shot sounds
     engine::GameObject* curBrokenScreen = nullptr;        ///< the HUD's crack image for this ride
-    engine::GameObject* gameCamera = nullptr;  ///< the rider camera, with a disabled collider
+    engine::GameObject* gameCamera = nullptr;   ///< the rider camera, with a disabled collider
+    CrashCameraFlight* cameraFlight = nullptr;  ///< on gameCamera, off until a throw
+    HeadOnJolt* headOnJolt = nullptr;           ///< on this object, off until a head-on crash
     engine::GameObject* collisionSparksRight = nullptr;
     engine::GameObject* collisionSparksLeft = nullptr;
     GameUIController* gameUIController = nullptr;  ///< found by name "GUI_CONTROLLER"
@@ -53,7 +60,7 @@ class CheckDeathReservCollider : public engine::Component {
 
     /// Finds the HUD and picks one of its three broken-screen images at random.
     void Start() override;
-    /// Pushes the rider out of the car it is inside.
+    /// Shows the front ray's crash; pushes the rider out of the car it is inside.
     void LateUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionStay(const engine::Collision& collision) override;
@@ -61,20 +68,24 @@ class CheckDeathReservCollider : public engine::Component {
 
     /// The end of a bump's slowdown; run as a scheduled call.
     void ResetCarWasTouchedEvent();
-    /// The camera leaves the bike as a body of its own, flung ahead at the displayed speed,
-    /// and the bike leaves the physics and the picture. A camera already thrown is pushed
-    /// again rather than given a second body.
+    /// The camera leaves the bike and tumbles a few metres ahead, further the faster the bike
+    /// went, to look back at the crashed car; the bike leaves the physics and the picture. A
+    /// camera already thrown flies on as it was.
     void ThrowCameraInCrash();
 
   private:
     void BumpIntoCar();
     void CrashIntoCar(const engine::Collision& collision);
+    void CrashHeadOn();
     void ScrapeWall();
     void ShowCrashScreen();
     void StopScraping();
     /// Moves the rider to world x, with the steering's lateral offset, so that the next
     /// frame's steering keeps it there.
     void MoveSidewaysTo(float x);
+
+    const engine::Transform* wreck_ = nullptr;  ///< the car crashed into, for the camera
+    float wreckHalfWidth_ = 0.0f;
 };
 
 }  // namespace game

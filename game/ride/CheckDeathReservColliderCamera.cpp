@@ -1,22 +1,21 @@
-// The crash camera: the rider's view leaves the bike and flies on ahead, falling and
-// tumbling, while the bike itself drops out of the picture.
+// The crash camera: the rider's view leaves the bike and tumbles a few metres on along the
+// road, turning to look back at the wreck, while the bike itself drops out of the picture.
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ForceMode.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ride/CameraTumble.h"
 #include "game/ride/CheckDeathReservCollider.h"
+#include "game/ride/CrashCameraFlight.h"
 #include "game/ride/PlayerControls.h"
 
 namespace game {
 
 namespace {
 
-/// Just below the lens, so that the camera lands and rolls lens up more often than not.
-constexpr glm::vec3 kCameraCenterOfMass{0.0f, -0.1f, 0.0f};
+/// The flight ends this far inside the barriers' faces.
+constexpr float kBarrierMargin = 0.6f;
 
 }  // namespace
 
@@ -24,6 +23,8 @@ void CheckDeathReservCollider::ThrowCameraInCrash() {
     gameCamera->GetComponent<engine::Collider>()->SetEnabled(true);
     auto* body = gameCamera->GetComponent<engine::Rigidbody>();
     if (!body) body = gameCamera->AddComponent<engine::Rigidbody>();
+    // The flight carries it; the simulation only knows where it is.
+    body->SetKinematic(true);
     gameCamera->transform().SetParent(nullptr, true);
 
     // Towards the handlebar, level: the view is flung along the road, not up or down it.
@@ -37,11 +38,15 @@ void CheckDeathReservCollider::ThrowCameraInCrash() {
     playerCollider->SetEnabled(false);
     bikeSkin->SetActive(false);
 
-    body->SetCenterOfMass(kCameraCenterOfMass);
-    body->AddForce(push * playerControls->curSpeedMetric, engine::ForceMode::VelocityChange);
-    auto* tumble = gameCamera->GetComponent<CameraTumble>();
-    if (!tumble) tumble = gameCamera->AddComponent<CameraTumble>();
-    tumble->Throw(push * playerControls->curSpeedMetric);
+    const PlayerControls& rider = *playerControls;
+    cameraFlight->Launch({.direction = push,
+                          .shownSpeed = rider.curSpeedMetric,
+                          .wreck = wreck_,
+                          .wreckHalfWidth = wreckHalfWidth_,
+                          .crashPoint = transform().position(),
+                          .groundY = rider.bikeAndCam_T->position().y,
+                          .minX = rider.rightvalue + kBarrierMargin,
+                          .maxX = rider.leftvalue - kBarrierMargin});
 }
 
 }  // namespace game

@@ -7,7 +7,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/ride/CheckDeathReservCollider.h"
+#include "game/ride/CrashCameraFlight.h"
 #include "game/ride/CrashLayers.h"
+#include "game/ride/HeadOnJolt.h"
 #include "game/ride/PlayerControls.h"
 #include "game/ride/SidesTrigers.h"
 #include "game/ride/sounds/CrashSounds.h"
@@ -124,6 +126,13 @@ CheckDeathReservCollider& AddCrashParts(engine::GameObject& bike, PlayerControls
     auto* cameraBox = rider.CameraObject->AddComponent<engine::BoxCollider>();
     cameraBox->SetSize(glm::vec3(kCameraBoxSize));
     cameraBox->SetEnabled(false);
+    // Made now, so that a crash allocates nothing: each waits switched off for its crash.
+    contact->cameraFlight = rider.CameraObject->AddComponent<CrashCameraFlight>();
+    contact->cameraFlight->SetEnabled(false);
+    contact->headOnJolt = bike.AddComponent<HeadOnJolt>();
+    contact->headOnJolt->camera = &rider.CameraObject->transform();
+    contact->headOnJolt->bikeAndCamera = rider.bikeAndCam_T;
+    contact->headOnJolt->SetEnabled(false);
     return *contact;
 }
 

@@ -78,6 +78,7 @@ void PlayerControls::Update() {
     if (dead) {
         EndDrift();
         EndRearUp();
+        StopAfterCrash();
     }
     if (CurrentGameState == GameState::Stopped || CurrentGameState == GameState::Playing)
         MoveForward();

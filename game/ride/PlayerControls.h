@@ -7,8 +7,9 @@
 // their per-frame work only while CurrentGameState is Playing.
 //
 // The motorbike templates face world -z: the rider travels along -z and its right-hand
-// side is world -x. Speeds are world units per second, angles degrees. Throttle, brake and
-// steering act once per rendered frame, not per second: the game runs at 60 frames.
+// side is world -x. Speeds are world units per second, angles degrees. Throttle and brake act
+// in ticks of a 60th of a second, as many as a frame's time holds, so any frame rate rides the
+// same; the steering acts once per rendered frame: the game runs at 60 frames.
 
 #include <cstdint>
 #include <memory>
@@ -75,9 +76,9 @@ class PlayerControls : public engine::Component {
     float maxWheelSpin = 8.0f;  ///< lean limit: |curSpin| stays within it
     float Deathdist = 0.5f;     ///< front crash ray's reach ahead of the rider, units
 
-    // Speed, throttle and brake, each frame while Playing. Throttle and brake act once per
-    // frame, not per second (the game runs at 60 frames): 3 to 5 throttle steps or 4 to 6
-    // brake steps a frame, fewer as the target nears the cap.
+    // Speed, throttle and brake, each frame while Playing. Throttle and brake act per tick of a
+    // 60th of a second: 3 to 5 throttle steps or 4 to 6 brake steps a tick, fewer throttle
+    // steps as the target nears the cap.
 
     float speed = 0.0f;  ///< forward speed, units/s; eases towards TargetSpeed at 5/s
     /// Speed the bike heads for, units/s; never below minSpeed once riding.
@@ -92,6 +93,9 @@ class PlayerControls : public engine::Component {
     bool startAcceleration = false;   ///< throttle applied this frame, without the brake
     float brakingTime = 0.0f;  ///< seconds of braking at a shown 70 or more; 0.8 starts a drift
     bool isDrifted = false;    ///< hard-braking drift: the tilt does not move the bike
+    /// How far the drifting bike's tail has swung out, degrees (sign: towards the lean); it
+    /// eases back to 0 once the drift ends. The view turns with a share of it.
+    float driftSlide = 0.0f;
 
     // Gears and revs: each gear covers a quarter of tempMaxSpeed.
 
@@ -181,7 +185,8 @@ class PlayerControls : public engine::Component {
     std::shared_ptr<engine::AudioClip> rearDownSound;       ///< the front wheel coming down
     /// The wheelie's held engine note, active from 1.9 s into a wheelie.
     engine::GameObject* rearUpLoopAudioSource = nullptr;
-    engine::GameObject* brakesDriftSound = nullptr;  ///< brake squeal and smoke, on while drifting
+    /// On while drifting: the smoke goes with it, the tyres' squeal fades in and out after it.
+    engine::GameObject* brakesDriftSound = nullptr;
     engine::AudioSource* signalBeepSound = nullptr;  ///< horn
 
     // Parts of the bike, set by its template.
@@ -260,6 +265,11 @@ class PlayerControls : public engine::Component {
   private:
     void AddDistance();
     void SpeedControl();
+    /// The displayed speed from speed, in the rider's units.
+    void ShowSpeed();
+    /// A crashed bike stands: its speed, and the speedometer and its needle with it, fall to 0
+    /// at once.
+    void StopAfterCrash();
     void MoveSpeedArrow();
     void CalculateRevs();
     void CalculateGearFactor();

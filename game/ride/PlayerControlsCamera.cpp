@@ -29,6 +29,8 @@ constexpr float kTrembleDownRate = 15.0f;
 constexpr float kSwayPerLean = 0.05f;
 constexpr float kYawPerLean = -0.06f;
 constexpr float kRollPerLean = 0.3f;
+/// In a drift the view turns with the sliding bike, a share of its slide.
+constexpr float kYawPerDriftSlide = 0.35f;
 /// The camera's world x stays within this, easing back when beyond it.
 constexpr float kMaxCameraX = 14.0f;
 constexpr float kEdgeEaseBack = 0.15f;
@@ -70,8 +72,9 @@ bool PlayerControls::CameraFollow() {
             world, {std::copysign(kMaxCameraX, world.x), world.y, world.z}, kEdgeEaseBack));
     prevCameraPos = target;
 
-    camera.SetLocalEulerAngles(
-        {camera.localEulerAngles().x, curSpin * kYawPerLean, curSpin * kRollPerLean});
+    camera.SetLocalEulerAngles({camera.localEulerAngles().x,
+                                curSpin * kYawPerLean + driftSlide * kYawPerDriftSlide,
+                                curSpin * kRollPerLean});
     return true;
 }
 

@@ -28,6 +28,9 @@ constexpr float kLeanInput = 25.0f;       ///< tilt to lean
 constexpr float kLeanSmoothTime = 0.15f;  ///< seconds
 constexpr float kBodyYawPerLean = 0.3f;
 constexpr float kBodyRollPerLean = 0.7f;
+/// A drift swings the bike's tail out this far, towards the lean, at this rate (degrees/s).
+constexpr float kDriftSlideDegrees = 14.0f;
+constexpr float kDriftSlideRate = 40.0f;
 
 }  // namespace
 
@@ -78,9 +81,12 @@ void PlayerControls::Lean() {
                                        std::numeric_limits<float>::infinity(), dt);
     curSpin = std::clamp(curSpin, -maxWheelSpin, maxWheelSpin);
 
+    const float slide =
+        isDrifted ? (curSpin < 0.0f ? -kDriftSlideDegrees : kDriftSlideDegrees) : 0.0f;
+    driftSlide = engine::math::MoveTowards(driftSlide, slide, kDriftSlideRate * dt);
     const glm::vec3 body = bikeT->localEulerAngles();
     bikeT->SetLocalEulerAngles(
-        {body.x, curSpin * kBodyYawPerLean - 180.0f, prevSpin * kBodyRollPerLean});
+        {body.x, curSpin * kBodyYawPerLean - 180.0f + driftSlide, prevSpin * kBodyRollPerLean});
     // The handlebar turns less the faster the bike goes.
     const glm::vec3 bar = steerWheelT->localEulerAngles();
     steerWheelT->SetLocalEulerAngles({bar.x, curSpin * minSpeed / speed, bar.z});

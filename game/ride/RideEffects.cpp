@@ -62,14 +62,43 @@ const engine::render::ParticleSettings kDriftSmoke{.playOnAwake = false,
                                                    .maxParticles = 150,
                                                    .rateOverTime = 60.0f};
 
-/// Pale tyre smoke billowing back and up from the rear tyre, growing as it thins.
-engine::render::ParticleSystem* AddDriftSmoke(engine::Transform& rearContact) {
-    engine::GameObject* smoke =
-        Child("DriftSmoke", rearContact, {0.0f, 0.15f, 0.0f}, {-20.0f, 180.0f, 0.0f});
+/// The smoke the sliding bike rides through: thrown ahead at about the bike's speed, it slows
+/// faster than the braking bike and rolls back past the rider, rising into the view.
+const engine::render::ParticleSettings kDriftSmokeAlong{.playOnAwake = false,
+                                                        .startLifetimeMin = 0.8f,
+                                                        .startLifetimeMax = 1.2f,
+                                                        .startSpeedMin = 48.0f,
+                                                        .startSpeedMax = 64.0f,
+                                                        .startSizeMin = 0.9f,
+                                                        .startSizeMax = 1.5f,
+                                                        .startColor = {0.9f, 0.9f, 0.92f, 0.6f},
+                                                        .endColor = {0.94f, 0.94f, 0.96f, 0.0f},
+                                                        .endSizeScale = 3.5f,
+                                                        .gravity = {0.0f, 2.0f, 0.0f},
+                                                        .drag = 1.0f,
+                                                        .coneAngle = 20.0f,
+                                                        .shapeRadius = 0.8f,
+                                                        .maxParticles = 120,
+                                                        .rateOverTime = 50.0f};
+
+/// Pale tyre smoke from under the bike; off until a drift.
+engine::render::ParticleSystem* AddDriftSmoke(const char* name, engine::Transform& pivot,
+                                              const glm::vec3& at, const glm::vec3& eulerDegrees,
+                                              const engine::render::ParticleSettings& settings) {
+    engine::GameObject* smoke = Child(name, pivot, at, eulerDegrees);
     auto* particles = smoke->AddComponent<engine::render::ParticleSystem>();
-    particles->ApplySettings(kDriftSmoke);
+    particles->ApplySettings(settings);
     smoke->SetActive(false);
     return particles;
+}
+
+/// Switches smoke on and off with the rider's drift sound object.
+void ActivateWithTheDrift(const char* name, PlayerControls& rider,
+                          engine::render::ParticleSystem& smoke) {
+    auto* activator = Child(name, rider.brakesDriftSound->transform(), glm::vec3(0.0f))
+                          ->AddComponent<DriftSvokeActivator>();
+    activator->driftSmokeGO = &smoke.gameObject();
+    activator->driftSmokeParticle = &smoke;
 }
 
 engine::render::LensFlare* AddSunFlare(engine::GameObject& bike) {
@@ -86,17 +115,19 @@ engine::render::LensFlare* AddSunFlare(engine::GameObject& bike) {
 
 }  // namespace
 
-void AddRideEffects(engine::GameObject& bike, PlayerControls& rider) {
+void AddRideEffects(engine::GameObject& bike, PlayerControls& rider, float wheelbase) {
     rider.rearUpSound = sounds::RearUp();
     rider.rearDownSound = sounds::RearDown();
     rider.rearUpLoopAudioSource = AddRearUpLoop(bike);
 
-    engine::render::ParticleSystem* smoke = AddDriftSmoke(*rider.bikeAndCam_T);
-    auto* activator =
-        Child("DriftSmokeActivator", rider.brakesDriftSound->transform(), glm::vec3(0.0f))
-            ->AddComponent<DriftSvokeActivator>();
-    activator->driftSmokeGO = &smoke->gameObject();
-    activator->driftSmokeParticle = smoke;
+    // Billowing back from the rear tyre, and carried along with the bike from the front one.
+    ActivateWithTheDrift("DriftSmokeActivator", rider,
+                         *AddDriftSmoke("DriftSmoke", *rider.bikeAndCam_T, {0.0f, 0.15f, 0.0f},
+                                        {-20.0f, 180.0f, 0.0f}, kDriftSmoke));
+    ActivateWithTheDrift(
+        "DriftSmokeAlongActivator", rider,
+        *AddDriftSmoke("DriftSmokeAlong", *rider.bikeAndCam_T, {0.0f, 0.3f, wheelbase},
+                       {-12.0f, 0.0f, 0.0f}, kDriftSmokeAlong));
 
     rider.lensFlare = AddSunFlare(bike);
     rider.lensFlareT = &rider.lensFlare->transform();

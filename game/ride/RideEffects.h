@@ -1,7 +1,8 @@
 #pragma once
 // What a motorbike template adds for the wheelie and the rider's visual effects, in one
-// call: the wheelie's sounds and its held engine note, the drift's tyre smoke, the sun's
-// glare that drifts with the lean, and the every-other-frame refresh of the mirrors.
+// call: the wheelie's sounds and its held engine note, the drift's tyre smoke (behind the bike,
+// and carried along beside it into the rider's view), the sun's glare that drifts with the
+// lean, and the every-other-frame refresh of the mirrors.
 
 namespace engine {
 class GameObject;
@@ -15,11 +16,12 @@ class PlayerControls;
 /// wheelie pivot (bikeAndCam_T, whose origin is the rear tyre's contact with the road) and
 /// its drift sound object (brakesDriftSound); a mirror camera (rearMirrorsCamGO, with its
 /// Camera), when the bike has mirrors. It sets the rider's rearUpSound, rearDownSound,
-/// rearUpLoopAudioSource, lensFlareT and lensFlare.
+/// rearUpLoopAudioSource, lensFlareT and lensFlare. wheelbase: how far the front tyre's
+/// contact is ahead of the rear one.
 ///   children of bike: "RearUpLoop" (off), "SunFlarePivot" with "LensFlare";
-///   child of bikeAndCam_T: "DriftSmoke" (off);
-///   child of brakesDriftSound: "DriftSmokeActivator";
+///   children of bikeAndCam_T: "DriftSmoke", "DriftSmokeAlong" (off);
+///   children of brakesDriftSound: "DriftSmokeActivator", "DriftSmokeAlongActivator";
 ///   on the mirror camera: RearMirrors.
-void AddRideEffects(engine::GameObject& bike, PlayerControls& rider);
+void AddRideEffects(engine::GameObject& bike, PlayerControls& rider, float wheelbase = 2.2f);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/content/menu/MainMenu.h"
 #include "game/content/menu/Showcase.h"
+#include "game/content/services/ServiceObjects.h"
 #include "game/menu/CameraRotationController.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void BuildMainMenuScene(engine::Scene&) {
     turner->mainMenuUIController = menu;
     turner->mainCamera_T = showcase.camera;
     turner->reflectiveBasement_T = showcase.floor;
+    content::AddMainMenuServices();
 }
 
 }  // namespace game

@@ -4,19 +4,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/content/services/ServiceObjects.h"
 #include "game/menu/LoadLevel.h"
 #include "game/progress/CheckForSavedPlayerData.h"
 
 namespace game {
 
 void CreateStartUpServices() {
-    // The ad controller, the remote switch, the play-time tracker and the leaderboard join
-    // these when the game has them.
     if (engine::GameObject::Find(object_name::SaveFileKeeper)) return;
     engine::GameObject* saveFile =
         engine::GameObject::Create(std::string(object_name::SaveFileKeeper));
     saveFile->AddComponent<CheckForSavedPlayerData>();
     engine::DontDestroyOnLoad(saveFile);
+    // The remote switch, the ad controller, the probe and the leaderboard, kept likewise.
+    content::CreateServiceObjects();
 }
 
 void RegisterStartUpScene() {

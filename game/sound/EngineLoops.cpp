@@ -8,6 +8,7 @@
 #include "engine/audio/synth/BiquadFilter.h"
 #include "engine/audio/synth/Mixing.h"
 #include "engine/audio/synth/Noise.h"
+#include "game/ride/sounds/SoundLevels.h"
 #include "game/sound/Shaping.h"
 
 namespace game::sound {
@@ -110,7 +111,7 @@ std::shared_ptr<engine::AudioClip> LowAccelLoop() {
                                                .roar = 0.0f,
                                                .drive = 1.5f,
                                                .seed = 11,
-                                               .peak = 0.4f});
+                                               .peak = sounds::level::EngineLoop});
     return clip;
 }
 
@@ -133,7 +134,7 @@ std::shared_ptr<engine::AudioClip> LowDecelLoop() {
                                                .roar = 0.0f,
                                                .drive = 2.0f,
                                                .seed = 37,
-                                               .peak = 0.4f});
+                                               .peak = sounds::level::EngineLoop});
     return clip;
 }
 
@@ -156,7 +157,7 @@ std::shared_ptr<engine::AudioClip> HighAccelLoop() {
                                                 .roar = 0.3f,
                                                 .drive = 3.0f,
                                                 .seed = 23,
-                                                .peak = 0.4f});
+                                                .peak = sounds::level::EngineLoop});
     return clip;
 }
 

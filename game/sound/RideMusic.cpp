@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/Samples.h"
 #include "engine/core/BackgroundWork.h"
+#include "game/ride/sounds/SoundLevels.h"
 #include "game/sound/Drums.h"
 #include "game/sound/MusicInstruments.h"
 #include "game/sound/Score.h"
@@ -20,8 +21,6 @@ namespace synth = engine::synth;
 using namespace instruments;
 using synth::Waveform;
 
-/// How loud the loudest moment of a track is: room left for the engine over it.
-constexpr float kTrackPeak = 0.5f;
 /// Parts made at a quarter of the rate (nothing much above 2 kHz: basses, pads, kicks,
 /// keys) and at half of it (nothing much above 5 kHz: bells, plucks, clean leads).
 constexpr int kLow = 4;
@@ -70,7 +69,7 @@ synth::Samples Highway() {
     s.Line(lead, {{72, 6}, {69, 2}, {65, 8}}, 5);
     s.Line(lead, {{67, 4}, {72, 4}, {76, 4}, {79, 4}}, 6);
     s.Line(lead, {{74, 6}, {71, 2}, {67, 8}}, 7);
-    return s.Render(kTrackPeak);
+    return s.Render(sounds::level::RideMusic);
 }
 
 synth::Samples NightCruise() {
@@ -91,7 +90,7 @@ synth::Samples NightCruise() {
     s.Line(lead, {{74, 6}, {72, 2}, {70, 8}}, 5);
     s.Line(lead, {{72, 4}, {77, 4}, {81, 6}, {79, 2}}, 6);
     s.Line(lead, {{76, 12}}, 7);
-    return s.Render(kTrackPeak);
+    return s.Render(sounds::level::RideMusic);
 }
 
 synth::Samples Desert() {
@@ -118,7 +117,7 @@ synth::Samples Desert() {
     s.Line(reed, {{69, 6}, {68, 2}, {65, 8}}, 5);
     s.Line(reed, {{68, 4}, {69, 4}, {71, 4}, {72, 2}, {74, 2}}, 6);
     s.Line(reed, {{72, 6}, {71, 2}, {69, 4}, {68, 4}}, 7);
-    return s.Render(kTrackPeak);
+    return s.Render(sounds::level::RideMusic);
 }
 
 synth::Samples CityLights() {
@@ -141,7 +140,7 @@ synth::Samples CityLights() {
     s.Line(bell, {{74, 8}, {72, 8}}, 5);
     s.Line(bell, {{72, 6}, {74, 2}, {76, 8}}, 6);
     s.Line(bell, {{71, 16}}, 7);
-    return s.Render(kTrackPeak);
+    return s.Render(sounds::level::RideMusic);
 }
 
 synth::Samples Turbo() {
@@ -169,7 +168,7 @@ synth::Samples Turbo() {
     s.Line(lead, {{75, 6}, {74, 2}, {70, 8}}, 5);
     s.Line(lead, {{74, 3}, {77, 3}, {79, 2}, {77, 4}, {74, 4}}, 6);
     s.Line(lead, {{72, 6}, {74, 2}, {69, 8}}, 7);
-    return s.Render(kTrackPeak);
+    return s.Render(sounds::level::RideMusic);
 }
 
 synth::Samples Sunset() {
@@ -193,7 +192,7 @@ synth::Samples Sunset() {
     s.Line(bell, {{72, 4}, {76, 4}, {79, 8}}, 1);
     s.Line(bell, {{77, 6}, {76, 2}, {74, 8}}, 2);
     s.Line(bell, {{71, 4}, {74, 4}, {79, 8}}, 3);
-    return s.Render(kTrackPeak);
+    return s.Render(sounds::level::RideMusic);
 }
 
 synth::Samples RushHour() {
@@ -215,7 +214,7 @@ synth::Samples RushHour() {
     s.Line(lead, {{72, 6}, {71, 2}, {67, 8}}, 5);
     s.Line(lead, {{67, 4}, {71, 4}, {74, 4}, {79, 4}}, 6);
     s.Line(lead, {{78, 8}, {74, 4}, {76, 4}}, 7);
-    return s.Render(kTrackPeak);
+    return s.Render(sounds::level::RideMusic);
 }
 
 synth::Samples Pause() {
@@ -225,7 +224,7 @@ synth::Samples Pause() {
     s.Pattern(s.Part(Synth(Pad(900.0f, {0.8f, 0.5f, 0.8f, 1.2f})), 0.5f, kLow), "X---------------",
               chords);
     s.Pattern(s.Part(Bell(1.6f), 0.2f, kMid), "0...2...1...3...", chords, {.transpose = 12});
-    return s.Render(0.4f);
+    return s.Render(sounds::level::PauseMusic);
 }
 
 std::shared_ptr<engine::AudioClip> Clip(const char* name, synth::Samples samples) {

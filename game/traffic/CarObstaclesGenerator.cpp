@@ -1,6 +1,7 @@
 #include "game/traffic/CarObstaclesGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
@@ -34,25 +35,44 @@ void CarObstaclesGenerator::Start() {
 }
 
 void CarObstaclesGenerator::LateUpdate() {
-    if (playerControls->CurrentGameState != GameState::Playing ||
-        !(playerControls->speed > 1.1f * playerControls->minSpeed))
-        return;
+    if (playerControls->CurrentGameState != GameState::Playing) return;
     // A pool left with no templates (only the police car's, outside the pursuit) has nothing
     // to place.
-    if (!carsInsideList.empty() || poolManager->obstacles.empty()) return;
+    if (poolManager->obstacles.empty()) return;
+    if (!roadFilled_) FillRoadAhead();
+    if (!(playerControls->speed > 1.1f * playerControls->minSpeed) || !carsInsideList.empty())
+        return;
+    PlaceRandomCar(transform().position().z);
+}
+
+void CarObstaclesGenerator::FillRoadAhead() {
+    roadFilled_ = true;
+    if (prefillSpacing <= 0.0f) return;
+    const float riderZ = playerControls->transform().position().z;
+    const float zoneZ = transform().position().z;
+    const float toZone = std::abs(zoneZ - riderZ);
+    const float along = zoneZ < riderZ ? -1.0f : 1.0f;
+    // Up to half a spacing either way, so the cars do not stand in ranks.
+    const float jitter = prefillSpacing * 0.5f;
+    for (float ahead = prefillFrom; ahead < toZone - prefillSpacing; ahead += prefillSpacing)
+        PlaceRandomCar(riderZ + along * (ahead + engine::Random::Range(0.0f, jitter)));
+}
+
+bool CarObstaclesGenerator::PlaceRandomCar(float z) {
     const bool twoWay = typeOfGameMode == kTwoWayModeIndex;
     const int lowestLane = twoWay && rearLanesCarsCount < sameDirLanesCarsCount ? 2 : 0;
     const int lane = engine::Random::Range(lowestLane, 4);
     const int entry = engine::Random::Range(0, static_cast<int>(poolManager->obstacles.size()));
     engine::GameObject* car = IdleCarOf(entry);
-    if (!car) return;
-    PlaceCar(*car, lane);
+    if (!car) return false;
+    PlaceCar(*car, lane, z);
     if (twoWay) {
         if (lane < 2)
             ++sameDirLanesCarsCount;
         else
             ++rearLanesCarsCount;
     }
+    return true;
 }
 
 void CarObstaclesGenerator::FixedUpdate() {
@@ -91,6 +111,18 @@ std::optional<float> CarObstaclesGenerator::NearestCarAheadInRiderLane() const {
     return nearest;
 }
 
+int CarObstaclesGenerator::CarsAhead() const {
+    if (!poolManager) return 0;  // traced before the zone's first frame
+    const float rider = playerControls->transform().position().z;
+    const float zone = rider - transform().position().z;
+    int count = 0;
+    for (const engine::GameObject* car : poolManager->carList) {
+        const float ahead = rider - car->transform().position().z;
+        if (car->activeInHierarchy() && ahead > 0.0f && ahead < zone) ++count;
+    }
+    return count;
+}
+
 engine::GameObject* CarObstaclesGenerator::IdleCarOf(int entry) const {
     for (engine::GameObject* car : poolManager->obstacles[static_cast<size_t>(entry)].pool) {
         if (!car->activeSelf()) return car;
@@ -98,10 +130,9 @@ engine::GameObject* CarObstaclesGenerator::IdleCarOf(int entry) const {
     return nullptr;
 }
 
-void CarObstaclesGenerator::PlaceCar(engine::GameObject& car, int lane) {
+void CarObstaclesGenerator::PlaceCar(engine::GameObject& car, int lane, float z) {
     engine::Transform& t = car.transform();
-    t.SetPosition(
-        {trafficLanes[static_cast<size_t>(lane)], t.position().y, transform().position().z});
+    t.SetPosition({trafficLanes[static_cast<size_t>(lane)], t.position().y, z});
     // Cars drive along their own +z: turned round, they go the rider's way (-z).
     const bool oncoming = typeOfGameMode == kTwoWayModeIndex && lane >= 2;
     t.SetRotation(poolManager->transform().rotation() *

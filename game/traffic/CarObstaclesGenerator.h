@@ -9,6 +9,10 @@
 // In the two-way mode lanes 2 and 3 carry oncoming cars, and while fewer cars are counted
 // there than in lanes 0 and 1 new cars go only to the oncoming lanes; the deactivation zones
 // lower the counts as cars leave.
+//
+// A ride does not start on an empty road: when prefillSpacing is set, the first frame of the
+// ride places cars all the way from prefillFrom ahead of the rider to the zone, about
+// prefillSpacing apart, as the zone would have placed them had the ride been going on.
 
 #include <optional>
 #include <vector>
@@ -46,6 +50,8 @@ class CarObstaclesGenerator : public engine::Component {
     glm::vec3 colScale_2Diffic{1.0f};  ///< beyond kBand2Distance
     glm::vec3 colScale_3Diffic{1.0f};  ///< beyond kBand3Distance
     bool isItTimeTrialMode = false;    ///< the time trial keeps the scene's zone for the whole ride
+    float prefillFrom = 0.0f;     ///< the nearest car placed at the start, units ahead of the rider
+    float prefillSpacing = 0.0f;  ///< between the cars placed at the start, units; 0: none
 
     /// Finds the pool, reads the mode and derives the three band scales from the zone's own.
     void Start() override;
@@ -59,11 +65,20 @@ class CarObstaclesGenerator : public engine::Component {
     /// Along-the-road distance from the rider to the nearest active car ahead of it whose
     /// nearest lane is the rider's; empty when there is none.
     std::optional<float> NearestCarAheadInRiderLane() const;
+    /// Active cars ahead of the rider in any lane, up to where new cars appear (the zone's
+    /// centre): the traffic in view.
+    int CarsAhead() const;
 
   private:
     /// The first idle clone of the entry; nullptr when all of them are on the road.
     engine::GameObject* IdleCarOf(int entry) const;
-    void PlaceCar(engine::GameObject& car, int lane);
+    /// An idle car of a random entry into a random lane at world z; false when that entry
+    /// has none idle.
+    bool PlaceRandomCar(float z);
+    void PlaceCar(engine::GameObject& car, int lane, float z);
+    void FillRoadAhead();
+
+    bool roadFilled_ = false;
 };
 
 }  // namespace game

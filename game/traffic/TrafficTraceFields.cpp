@@ -12,10 +12,13 @@ void RegisterTrafficTraceFields() {
     engine::TraceRegistry::Register<CarPoolManager>("CarPoolManager")
         .Field("activeCars", [](const CarPoolManager& pool) { return pool.ActiveCarCount(); });
     engine::TraceRegistry::Register<CarObstaclesGenerator>("CarObstaclesGenerator")
-        .Field("nearestCarAhead", [](const CarObstaclesGenerator& spawner) {
-            const std::optional<float> distance = spawner.NearestCarAheadInRiderLane();
-            return distance ? nlohmann::json(*distance) : nlohmann::json(nullptr);
-        });
+        .Field("nearestCarAhead",
+               [](const CarObstaclesGenerator& spawner) {
+                   const std::optional<float> distance = spawner.NearestCarAheadInRiderLane();
+                   return distance ? nlohmann::json(*distance) : nlohmann::json(nullptr);
+               })
+        .Field("carsAhead",
+               [](const CarObstaclesGenerator& spawner) { return spawner.CarsAhead(); });
 }
 
 }  // namespace game

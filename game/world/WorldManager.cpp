@@ -138,6 +138,8 @@ int WorldManager::ActiveObstacleCount() const {
 }
 
 float WorldManager::RoadAhead() const {
+    // The trace may ask in the frame the scene loads, before Start has found the rider.
+    if (!player) return 0.0f;
     const engine::Transform& rider = player->transform();
     float reach = 0.0f;
     for (const World& world : Worlds) {

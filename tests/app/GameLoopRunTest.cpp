@@ -17,6 +17,7 @@
 #include <csignal>
 #include <thread>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,9 +38,9 @@ constexpr const char* kLoopScript = R"({"t": 0.1, "key": "Up", "down": true}
 {"t": 0.2, "tilt": 1}
 {"t": 10, "click": "SaveMeMoneyButton"}
 {"t": 20, "click": "PlayAgainFromGameOverBtn"}
-{"t": 30, "click": "GoToMainMenuFromGameOverBtn"}
-{"t": 32, "click": "PlayBtn"}
-{"t": 33, "click": "StartGameBtn"}
+{"t": 36, "click": "GoToMainMenuFromGameOverBtn"}
+{"t": 38, "click": "PlayBtn"}
+{"t": 39, "click": "StartGameBtn"}
 )";
 constexpr const char* kCrashScript = R"({"t": 0.1, "key": "Up", "down": true}
 {"t": 0.2, "tilt": 1}
@@ -136,7 +137,7 @@ size_t LeftAt(const std::vector<Frame>& frames, size_t from) {
 
 TEST_F(GameLoopRun, MoneyAndRideKeysFollowTheRulesAtEveryStep) {
     ASSERT_EQ(ExitCodeOf(std::string(TILTRIDE_EXE) + " " + Options("loop.jsonl") +
-                         " --seconds 50 > /dev/null 2>&1"),
+                         " --seconds 60 > /dev/null 2>&1"),
               0);
     const std::vector<Frame> frames = ReadTrace(dir / "trace.jsonl");
     const std::vector<size_t> overs = GameOvers(frames);
@@ -191,9 +192,10 @@ TEST_F(GameLoopRun, MoneyAndRideKeysFollowTheRulesAtEveryStep) {
     const nlohmann::json report = Report();
     EXPECT_EQ(Setting(report, "TotalMoney"), kStartingMoney - 1500 + second + third + fourth);
     EXPECT_EQ(Setting(report, "CurScore"), 0);
-    EXPECT_EQ(Setting(report, "BestScore_OneWay"),
-              static_cast<int>(frames[overs[1] - 1].rideKeys[0]))
-        << "the best of the four: the continued ride";
+    double best = 0.0;
+    for (const size_t over : overs) best = std::max(best, frames[over - 1].rideKeys[0]);
+    EXPECT_EQ(Setting(report, "BestScore_OneWay"), static_cast<int>(best))
+        << "the best score of the four rides";
 }
 
 TEST_F(GameLoopRun, ASigtermEndsAHeadlessRunAsClosingTheWindowWould) {

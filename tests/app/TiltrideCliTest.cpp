@@ -98,6 +98,17 @@ TEST_F(TiltrideCli, EachLocationIsNamedInTheReportAndItsRoadInTheTrace) {
     }
 }
 
+TEST_F(TiltrideCli, ARideFromAFreshDataFolderHasTheFirstStartsVolumesAndMoney) {
+    const Outcome outcome =
+        RunTiltride(Headless() + " --scene Game --frames 2 --report " + Path("report.json"));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const nlohmann::json settings = nlohmann::json::parse(Read(Path("report.json")))["settings"];
+    // Without them the music and every sound but the engine would be silent.
+    EXPECT_EQ(settings["MusicSettings"]["value"], 1.0);
+    EXPECT_EQ(settings["SoundVolSettings"]["value"], 1.0);
+    EXPECT_EQ(settings["TotalMoney"]["value"], 3500);
+}
+
 TEST_F(TiltrideCli, EachRunStartsAFreshRideNotTheLastCrashedOne) {
     // Throttle, then hard left into the wall: the ride ends there and leaves its totals in
     // the store, as the game-over screen expects them.
@@ -171,7 +182,8 @@ TEST_F(TiltrideCli, SaveFileLivesBesideTheStoreAndABadOneIsReportedNotMerged) {
     ASSERT_TRUE(fs::exists(Path("data/PlayerSaves.dat")));
 
     Write("data/PlayerSaves.dat", "not a save file");
-    const Outcome outcome = RunTiltride(Headless() + " --frames 2 --report " + Path("report.json"));
+    const Outcome outcome =
+        RunTiltride(Headless() + " --scene Game --frames 2 --report " + Path("report.json"));
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_EQ(Read(Path("data/PlayerSaves.dat")), "not a save file");
     const nlohmann::json report = nlohmann::json::parse(Read(Path("report.json")));

@@ -9,6 +9,7 @@ namespace game::content::palette {
 inline constexpr glm::vec4 Asphalt{0.34f, 0.35f, 0.38f, 1.0f};
 inline constexpr glm::vec4 AsphaltShoulder{0.30f, 0.31f, 0.33f, 1.0f};
 inline constexpr glm::vec4 LineWhite{0.96f, 0.96f, 0.93f, 1.0f};
+inline constexpr glm::vec4 LineYellow{0.98f, 0.78f, 0.14f, 1.0f};
 inline constexpr glm::vec4 Grass{0.40f, 0.66f, 0.27f, 1.0f};
 inline constexpr glm::vec4 GrassDark{0.32f, 0.56f, 0.24f, 1.0f};
 inline constexpr glm::vec4 Field{0.70f, 0.72f, 0.32f, 1.0f};

@@ -10,7 +10,7 @@
 namespace game::content {
 
 /// The rider's values that make one motorbike ride as it does (fields of PlayerControls of the
-/// same names). Throttle and brake act in steps, a few a frame.
+/// same names). Throttle and brake act in steps, a few every 60th of a second.
 struct BikeTuning {
     float minSpeed = 0.0f;      ///< lowest target speed, units/s
     float m_Topspeed = 0.0f;    ///< top speed without a wheelie, units/s

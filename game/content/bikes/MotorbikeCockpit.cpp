@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -46,8 +45,7 @@ CockpitArt::CockpitArt(const BikeLook& look)
     : look(look),
       frontEnd(FrontEndMesh(look)),
       headlight(HeadlightMesh(look)),
-      dialFace(DialFaceMesh()),
-      needle(NeedleMesh()),
+      instruments(look),
       glove(GloveMesh()),
       forearms(ForearmsMesh(look)),
       mirrorGlass(MeshBuilder::PlaneStrip(kMirrorGlassWidth, kMirrorGlassHeight, 1)),
@@ -65,20 +63,7 @@ void BuildCockpit(const CockpitArt& art, engine::Transform& model, PlayerControl
     lampRenderer->SetSharedMaterial(art.headlightGlass);
     rider.bikeWheelRenderer = lampRenderer;
 
-    engine::GameObject* dial = AddPivot("Speedometer", t, DialCentre(art.look));
-    dial->transform().SetLocalRotation(DialRotation(art.look));
-    AddModel("DialFace", dial->transform(), art.dialFace);
-    // At rest on the scale's first mark; the rider turns it from there.
-    rider.speedArrow_T =
-        &AddModel("SpeedArrow", dial->transform(), art.needle, {}, {0.0f, 0.0f, kDialZeroDegrees})
-             ->transform();
-    engine::GameObject* speedo = AddPivot("SpeedoLight", dial->transform(), {0.0f, 0.0f, 0.15f});
-    auto* light = speedo->AddComponent<engine::render::Light>();
-    light->type = engine::render::LightType::Point;
-    light->range = 0.6f;
-    light->intensity = 0.8f;
-    light->color = {1.0f, 0.85f, 0.6f};
-    rider.speedoLight = light;
+    BuildInstruments(art.look, art.instruments, t, model, rider);
 
     for (float side : {-1.0f, 1.0f}) {
         engine::GameObject* glass = AddModel(

@@ -1,7 +1,7 @@
 #pragma once
 // What the rider sees of the bike and works with the hands: the handlebar that turns with the
 // steering (the rider's steerWheelT), carrying the front end, the headlight glass, the
-// speedometer with its needle and light, the two mirrors and the gloved hands with their
+// instruments (MotorbikeInstruments.h), the two mirrors and the gloved hands with their
 // throttle and clutch animations; and the camera behind the mirrors that fills them with the
 // road behind.
 
@@ -9,6 +9,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "game/content/bikes/MotorbikeInstruments.h"
 #include "game/content/bikes/MotorbikeModel.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ struct CockpitArt {
     explicit CockpitArt(const BikeLook& look);
 
     BikeLook look;
-    std::shared_ptr<engine::render::Mesh> frontEnd, headlight, dialFace, needle, glove, forearms,
-        mirrorGlass;
+    std::shared_ptr<engine::render::Mesh> frontEnd, headlight, glove, forearms, mirrorGlass;
+    InstrumentArt instruments;
     std::shared_ptr<engine::render::Material> headlightGlass;  ///< its own, for the lamp's glow
     std::shared_ptr<engine::render::Material> defaultMirrors;  ///< plain glass, for low quality
 };

@@ -7,16 +7,13 @@
 #include "game/content/art/MeshParts.h"
 #include "game/content/art/Palette.h"
 #include "game/content/art/Shapes.h"
+#include "game/content/bikes/MotorbikeBars.h"
 #include "game/core/GameNames.h"
 
 namespace game::content {
 namespace {
 
 using engine::render::MeshBuilder;
-
-constexpr glm::vec3 kAlongX{0.0f, 0.0f, 90.0f};  ///< turns a shape's y axis onto x
-constexpr glm::vec3 kAlongZ{90.0f, 0.0f, 0.0f};  ///< turns a shape's y axis onto z
-constexpr float kSides[] = {-1.0f, 1.0f};
 
 void AddWheel(MeshParts& parts, glm::vec3 axle, float radius, float width) {
     parts.Add(Frustum(radius, radius, width, 14, palette::Tyre), axle, kAlongX);
@@ -63,7 +60,10 @@ BikeLook LookOf(std::string_view motorbikeName) {
                 .tankY = 1.22f,
                 .steeringPivot = {0.0f, 1.62f, 0.62f},
                 .barHalfWidth = 0.46f,
-                .headlight = {0.0f, 1.42f, 0.9f}};
+                .headlight = {0.0f, 1.42f, 0.9f},
+                .grip = {0.39f, 0.04f, -0.05f},
+                .mirror = {0.4f, 0.47f, -0.13f},
+                .instruments = Instruments::DigitalDisplay};
     if (motorbikeName == motorbike::BMW1100R)
         return {.build = BikeBuild::Roadster,
                 .paint = {0.93f, 0.94f, 0.96f, 1.0f},
@@ -75,7 +75,10 @@ BikeLook LookOf(std::string_view motorbikeName) {
                 .tankY = 1.25f,
                 .steeringPivot = {0.0f, 1.5f, 0.7f},
                 .barHalfWidth = 0.42f,
-                .headlight = {0.0f, 1.3f, 1.0f}};
+                .headlight = {0.0f, 1.3f, 1.0f},
+                .grip = {0.36f, 0.1f, -0.06f},
+                .mirror = {0.39f, 0.56f, -0.16f},
+                .instruments = Instruments::TwinDials};
     if (motorbikeName == motorbike::HarleyDavidsonNR)
         return {.build = BikeBuild::Cruiser,
                 .paint = {0.09f, 0.09f, 0.10f, 1.0f},
@@ -86,9 +89,13 @@ BikeLook LookOf(std::string_view motorbikeName) {
                 .seatY = 0.95f,
                 .tankY = 1.12f,
                 .steeringPivot = {0.0f, 1.42f, 0.86f},
-                .barHalfWidth = 0.5f,
-                .headlight = {0.0f, 1.2f, 1.2f}};
-    // Clip-ons sit high on the sports bike, where the rider's hands show beside the fairing.
+                .barHalfWidth = 0.54f,
+                .headlight = {0.0f, 1.2f, 1.2f},
+                .grip = {0.5f, 0.2f, -0.3f},
+                .mirror = {0.47f, 0.65f, -0.27f},
+                .instruments = Instruments::TankDial};
+    // The clip-ons sit low and far forward under the fairing, as a sports bike's do; its
+    // mirrors stand on the fairing, close in.
     return {.build = BikeBuild::Sport,
             .paint = {0.10f, 0.22f, 0.78f, 1.0f},
             .trim = {0.96f, 0.96f, 0.98f, 1.0f},
@@ -97,9 +104,12 @@ BikeLook LookOf(std::string_view motorbikeName) {
             .frontWheelZ = 1.12f,
             .seatY = 1.2f,
             .tankY = 1.3f,
-            .steeringPivot = {0.0f, 1.5f, 0.66f},
-            .barHalfWidth = 0.44f,
-            .headlight = {0.0f, 1.08f, 1.34f}};
+            .steeringPivot = {0.0f, 1.46f, 0.95f},
+            .barHalfWidth = 0.34f,
+            .headlight = {0.0f, 1.08f, 1.34f},
+            .grip = {0.3f, -0.08f, -0.02f},
+            .mirror = {0.33f, 0.22f, 0.05f},
+            .instruments = Instruments::BarDial};
 }
 
 std::shared_ptr<engine::render::Mesh> BodyMesh(const BikeLook& look) {
@@ -162,6 +172,15 @@ std::shared_ptr<engine::render::Mesh> BodyMesh(const BikeLook& look) {
             AddTank(parts, look, 0.75f);
             parts.Add(MeshBuilder::Box({0.36f, 0.08f, 0.75f}, look.paint),
                       {0.0f, look.rearWheelRadius * 2.0f + 0.06f, kRearContactZ});
+            // The chrome console along the tank's top, rising to the dial at its front.
+            parts.Add(MeshBuilder::Box({0.16f, 0.05f, 0.5f}, palette::Chrome),
+                      {0.0f, look.tankY + 0.28f, 0.35f});
+            parts.Add(Frustum(0.13f, 0.13f, 0.1f, 12, palette::Chrome),
+                      DialCentre(look) - DialRotation(look) * glm::vec3(0.0f, 0.0f, 0.05f),
+                      DialRotation(look) * engine::math::EulerToQuat(kAlongZ));
+            parts.AddBeam({0.0f, look.tankY + 0.28f, 0.55f},
+                          DialCentre(look) - DialRotation(look) * glm::vec3(0.0f, 0.0f, 0.08f),
+                          {0.08f, 0.06f}, palette::Chrome);
             break;
     }
     return parts.Merge("MotorbikeBody");
@@ -193,37 +212,8 @@ std::shared_ptr<engine::render::Mesh> FrontEndMesh(const BikeLook& look) {
                           look.build == BikeBuild::Cruiser ? palette::Chrome : look.paint),
                   look.headlight - pivot + glm::vec3(0.0f, 0.0f, -0.1f), kAlongZ);
 
-    const float half = look.barHalfWidth;
-    if (look.build == BikeBuild::Sport) {
-        for (float side : kSides)
-            parts.AddBeam({side * 0.12f, -0.06f, 0.04f}, {side * half, -0.08f, -0.06f},
-                          {0.045f, 0.045f}, palette::Metal);
-    } else {
-        const glm::vec4 bar = look.build == BikeBuild::Cruiser ? palette::Chrome : palette::Metal;
-        parts.AddBeam({-0.16f, 0.0f, 0.02f}, {0.16f, 0.0f, 0.02f}, {0.045f, 0.045f}, bar);
-        for (float side : kSides) {
-            parts.AddBeam({side * 0.16f, 0.0f, 0.02f}, {side * half, 0.02f, -0.06f},
-                          {0.045f, 0.045f}, bar);
-            parts.AddBeam({side * 0.08f, -0.1f, 0.04f}, {side * 0.1f, 0.0f, 0.02f}, {0.05f, 0.05f},
-                          palette::Metal);
-        }
-    }
-    for (float side : kSides) {
-        const glm::vec3 grip = GripPosition(look, side);
-        parts.Add(Frustum(0.038f, 0.038f, 0.15f, 6, palette::Seat), grip, kAlongX);
-        parts.AddBeam(grip + glm::vec3(-side * 0.12f, 0.01f, 0.03f),
-                      grip + glm::vec3(side * 0.04f, 0.0f, 0.12f), {0.02f, 0.025f}, palette::Metal);
-        const glm::vec3 mirror = MirrorGlassPosition(look, side);
-        parts.AddBeam(grip + glm::vec3(-side * 0.14f, 0.02f, 0.04f),
-                      mirror + glm::vec3(-side * 0.06f, -0.06f, 0.03f), {0.025f, 0.025f},
-                      palette::Seat);
-        parts.Add(MeshBuilder::Box({kMirrorGlassWidth + 0.04f, kMirrorGlassHeight + 0.04f, 0.05f},
-                                   palette::Seat),
-                  mirror + glm::vec3(0.0f, 0.0f, 0.03f));
-    }
-    parts.Add(Frustum(0.125f, 0.125f, 0.08f, 12, palette::Seat),
-              DialCentre(look) - DialRotation(look) * glm::vec3(0.0f, 0.0f, 0.045f),
-              DialRotation(look) * engine::math::EulerToQuat(kAlongZ));
+    AddHandlebar(parts, look);
+    AddBarInstrumentHousings(parts, look);
     return parts.Merge("MotorbikeFrontEnd");
 }
 
@@ -251,20 +241,28 @@ std::shared_ptr<engine::render::Mesh> WindscreenMesh(const BikeLook& look) {
 glm::vec3 DialCentre(const BikeLook& look) {
     switch (look.build) {
         case BikeBuild::DualSport:
-            return {0.0f, 0.12f, 0.08f};
+            return {0.0f, 0.14f, 0.07f};
         case BikeBuild::Roadster:
-            return {0.0f, 0.14f, 0.06f};
+            return {0.075f, 0.2f, 0.02f};
         case BikeBuild::Sport:
-            return {0.0f, 0.1f, 0.14f};
+            return {0.0f, 0.16f, 0.02f};
         case BikeBuild::Cruiser:
-            return {0.0f, 0.1f, 0.04f};
+            // On a console at the front of the tank, in model space.
+            return {0.0f, look.tankY + 0.38f, 0.68f};
     }
     return {};
 }
 
+glm::vec3 RevCounterCentre(const BikeLook& look) {
+    const glm::vec3 speedometer = DialCentre(look);
+    return {-speedometer.x, speedometer.y, speedometer.z};
+}
+
 glm::quat DialRotation(const BikeLook& look) {
-    const glm::vec3 toEye = kEyePosition - (look.steeringPivot + DialCentre(look));
-    return engine::math::LookRotation(glm::normalize(toEye));
+    const glm::vec3 inModel = look.instruments == Instruments::TankDial
+                                  ? DialCentre(look)
+                                  : look.steeringPivot + DialCentre(look);
+    return engine::math::LookRotation(glm::normalize(kEyePosition - inModel));
 }
 
 std::shared_ptr<engine::render::Mesh> DialFaceMesh() {
@@ -290,13 +288,11 @@ std::shared_ptr<engine::render::Mesh> NeedleMesh() {
 }
 
 glm::vec3 MirrorGlassPosition(const BikeLook& look, float side) {
-    if (look.build == BikeBuild::Sport) return {side * 0.46f, 0.12f, 0.3f};
-    return {side * (look.barHalfWidth + 0.04f), 0.3f, -0.02f};
+    return {side * look.mirror.x, look.mirror.y, look.mirror.z};
 }
 
 glm::vec3 GripPosition(const BikeLook& look, float side) {
-    const float y = look.build == BikeBuild::Sport ? -0.06f : 0.02f;
-    return {side * (look.barHalfWidth - 0.07f), y, -0.05f};
+    return {side * look.grip.x, look.grip.y, look.grip.z};
 }
 
 }  // namespace game::content

@@ -23,8 +23,10 @@
 #include "game/core/GameNames.h"
 #include "game/modes/ScoreParts.h"
 #include "game/ride/CrashParts.h"
+#include "game/ride/DriftSquealFade.h"
 #include "game/ride/PlayerControls.h"
 #include "game/ride/RideEffects.h"
+#include "game/ride/ViewCurtain.h"
 #include "game/sound/SoudController.h"
 
 namespace game::content {
@@ -72,13 +74,18 @@ engine::AudioSource* AddSource(engine::GameObject& object, std::shared_ptr<engin
     return source;
 }
 
-/// A sound object that plays its loop whenever it is switched on; off at the start.
-engine::GameObject* AddLoopObject(const char* name, engine::Transform& parent,
-                                  std::shared_ptr<engine::AudioClip> clip) {
-    engine::GameObject* object = AddPivot(name, parent);
-    AddSource(*object, std::move(clip), true);
-    object->SetActive(false);
-    return object;
+/// The drift's sound object, on while the bike drifts, and beside it the squeal that fades in
+/// and out after it.
+engine::GameObject* AddDriftSound(engine::Transform& model) {
+    engine::GameObject* drift = AddPivot("BrakesDriftSound", model);
+    drift->SetActive(false);
+    engine::GameObject* squeal = AddPivot("BrakesDriftSqueal", model);
+    auto* fade = squeal->AddComponent<DriftSquealFade>();
+    fade->drifting = drift;
+    fade->squeal = AddSource(*squeal, sounds::BrakesDrift(), true);
+    fade->squeal->playOnAwake = false;
+    fade->squeal->volume = 0.0f;
+    return drift;
 }
 
 /// Dust kicked up behind the rear tyre.
@@ -137,6 +144,10 @@ engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent
     const std::array<float, 2> faces = Tuning::Game().highway.BarrierFaceXs();
     rider->rightvalue = faces[0];
     rider->leftvalue = faces[1];
+    // The ride starts in the middle of the inner lane of the rider's own direction, not on a
+    // lane line where the traffic would pass on either side: lanes are to the rider's right
+    // (world -x) of the road's middle.
+    rider->PartialDist = rider->HorizontalMoveValue = -Tuning::Game().highway.laneCenters[1];
     rider->bikeRigidBody = root->AddComponent<engine::Rigidbody>();
     rider->bikeRigidBody->SetKinematic(true);
     auto* collider = root->AddComponent<engine::BoxCollider>();
@@ -184,14 +195,15 @@ engine::GameObject* BuildMotorbike(const BikeArt& art, engine::Transform* parent
     rider->dustParticles = AddDust(m);
     rider->signalBeepSound = AddSource(*AddPivot("SignalBeep", m), sounds::Horn(), true);
     rider->signalBeepSound->playOnAwake = false;
-    rider->brakesDriftSound = AddLoopObject("BrakesDriftSound", m, sounds::BrakesDrift());
+    rider->brakesDriftSound = AddDriftSound(m);
     SetLayerBelow(m, layers::RiderModel);
 
     AddScoreParts(*root, *rider);
     AddCrashParts(*root, *rider, *collider, *model);
     AddEngineSound(*root, *rider);
     AttachTrafficZones(*root, Tuning::Game().highway.laneCenters);
-    AddRideEffects(*root, *rider);
+    AddRideEffects(*root, *rider, art.look.frontWheelZ - kRearContactZ);
+    AddViewCurtain(*root, *view);
     return root;
 }
 

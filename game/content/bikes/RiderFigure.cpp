@@ -9,8 +9,6 @@ namespace {
 
 using engine::render::MeshBuilder;
 
-constexpr float kSides[] = {-1.0f, 1.0f};
-
 /// Where the arm bends, in the steering pivot's space: out beside the bar, back towards the
 /// rider.
 glm::vec3 ElbowFromPivot(const BikeLook& look, float side) {

@@ -1,8 +1,5 @@
 #include "game/content/bikes/RiderSounds.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/BiquadFilter.h"
 #include "engine/audio/synth/Envelope.h"
@@ -10,6 +7,7 @@
 #include "engine/audio/synth/Mixing.h"
 #include "engine/audio/synth/Noise.h"
 #include "engine/audio/synth/Oscillator.h"
+#include "game/ride/sounds/SoundLevels.h"
 
 namespace game::content::sounds {
 namespace {
@@ -18,16 +16,6 @@ namespace synth = engine::synth;
 
 std::shared_ptr<engine::AudioClip> Clip(const char* name, synth::Samples samples) {
     return engine::AudioClip::Create(name, std::move(samples), synth::kSampleRate);
-}
-
-/// A tone whose pitch runs from startHz to endHz, through a low pass, shaped by envelope.
-synth::Samples Sweep(synth::Waveform waveform, double seconds, float startHz, float endHz,
-                     float cutoffHz, const synth::Envelope& envelope) {
-    synth::Samples samples = synth::Tone(waveform, seconds, startHz, endHz);
-    synth::BiquadFilter(synth::FilterType::LowPass, cutoffHz).Process(samples);
-    envelope.Apply(samples, seconds - envelope.release);
-    synth::Normalize(samples, 0.8f);
-    return samples;
 }
 
 }  // namespace
@@ -44,7 +32,7 @@ std::shared_ptr<engine::AudioClip> Horn() {
             synth::MixInto(mix, tone, 0, 0.5f);
         }
         synth::BiquadFilter(synth::FilterType::LowPass, 2200.0f).Process(mix);
-        synth::Normalize(mix, 0.7f);
+        synth::Normalize(mix, game::sounds::level::Horn);
         return Clip("Horn", std::move(mix));
     }();
     return clip;
@@ -63,7 +51,7 @@ std::shared_ptr<engine::AudioClip> QuickWindBlow() {
             noise[static_cast<size_t>(i)] = band.Process(noise[static_cast<size_t>(i)]);
         }
         synth::Envelope{0.12f, 0.2f, 0.5f, 0.3f}.Apply(noise, kSeconds - 0.3);
-        synth::Normalize(noise, 0.8f);
+        synth::Normalize(noise, game::sounds::level::CloseOvertakeWhoosh);
         return Clip("QuickWindBlow", std::move(noise));
     }();
     return clip;
@@ -74,39 +62,9 @@ std::shared_ptr<engine::AudioClip> BrakesDrift() {
         constexpr double kSeconds = 1.2;
         synth::Samples squeal = synth::Noise(synth::NoiseColor::White, kSeconds + 0.2, 11);
         synth::BiquadFilter(synth::FilterType::BandPass, 1900.0f, 9.0f).Process(squeal);
-        synth::Normalize(squeal, 0.7f);
+        synth::Normalize(squeal, game::sounds::level::DriftSqueal);
         synth::MakeSeamlessLoop(squeal, 0.2);
         return Clip("BrakesDrift", std::move(squeal));
-    }();
-    return clip;
-}
-
-std::shared_ptr<engine::AudioClip> RearUp() {
-    static const auto clip = [] {
-        return Clip("RearUp", Sweep(synth::Waveform::Saw, 0.6, 90.0f, 180.0f, 900.0f,
-                                    {0.02f, 0.1f, 0.8f, 0.2f}));
-    }();
-    return clip;
-}
-
-std::shared_ptr<engine::AudioClip> RearDown() {
-    static const auto clip = [] {
-        return Clip("RearDown", Sweep(synth::Waveform::Saw, 0.5, 170.0f, 95.0f, 800.0f,
-                                      {0.01f, 0.1f, 0.7f, 0.25f}));
-    }();
-    return clip;
-}
-
-std::shared_ptr<engine::AudioClip> RearUpLoop() {
-    static const auto clip = [] {
-        constexpr double kSeconds = 1.0;
-        const float hz = synth::LoopFrequency(160.0f, kSeconds);
-        synth::Samples hum = synth::Tone(synth::Waveform::Saw, kSeconds, hz, hz);
-        synth::MixInto(hum, synth::Tone(synth::Waveform::Square, kSeconds, hz * 0.5f, hz * 0.5f), 0,
-                       0.4f);
-        synth::BiquadFilter(synth::FilterType::LowPass, 1100.0f).Process(hum);
-        synth::Normalize(hum, 0.6f);
-        return Clip("RearUpLoop", std::move(hum));
     }();
     return clip;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The rider's own sounds besides the engine, made in code: the horn, the whoosh of a close
-// pass, the squeal of a braking drift and the wheelie's lift, drop and hold. Each is made
-// once and shared.
+// pass and the squeal of a braking drift. Each is made once and shared. The wheelie's and the
+// crashes' sounds belong to the ride (game/ride/sounds).
 
 #include <memory>
 
@@ -14,8 +14,5 @@ namespace game::content::sounds {
 std::shared_ptr<engine::AudioClip> Horn();           ///< two-tone, loops while held
 std::shared_ptr<engine::AudioClip> QuickWindBlow();  ///< a close pass
 std::shared_ptr<engine::AudioClip> BrakesDrift();    ///< tyre squeal, loops
-std::shared_ptr<engine::AudioClip> RearUp();         ///< the front wheel lifts
-std::shared_ptr<engine::AudioClip> RearDown();       ///< and comes down
-std::shared_ptr<engine::AudioClip> RearUpLoop();     ///< the engine held high in a wheelie
 
 }  // namespace game::content::sounds

@@ -23,19 +23,51 @@ constexpr glm::vec4 kBumper{0.18f, 0.18f, 0.2f, 1.0f};
 constexpr glm::vec4 kLampGlass{0.85f, 0.85f, 0.8f, 1.0f};
 constexpr glm::vec4 kTailGlass{0.45f, 0.05f, 0.05f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f};
+constexpr glm::vec4 kArch{0.06f, 0.06f, 0.07f, 1.0f};
+constexpr glm::vec4 kGrille{0.12f, 0.12f, 0.13f, 1.0f};
+constexpr glm::vec4 kPlate{0.95f, 0.95f, 0.9f, 1.0f};
 constexpr float kLampInset = 0.3f;  ///< from the car's side to a lamp's middle
 
 struct Placed {
     std::shared_ptr<Mesh> mesh;
     glm::vec3 at;
+    float turnDegrees = 0.0f;  ///< about the car's vertical axis
 };
 
 std::shared_ptr<Mesh> MergePlaced(const std::vector<Placed>& placed) {
     std::vector<MeshPart> parts;
     parts.reserve(placed.size());
     for (const Placed& p : placed)
-        parts.push_back({p.mesh.get(), glm::translate(glm::mat4(1.0f), p.at)});
+        parts.push_back({p.mesh.get(), glm::rotate(glm::translate(glm::mat4(1.0f), p.at),
+                                                   glm::radians(p.turnDegrees), {0, 1, 0})});
     return MeshBuilder::Merge(parts);
+}
+
+Placed PlacedBlock(const CarBlock& block) {
+    switch (block.shape) {
+        case CarShape::RampUpToTheBack:
+            return {MeshBuilder::Wedge(block.size, block.color), block.center, 180.0f};
+        case CarShape::RampUpToTheFront:
+            return {MeshBuilder::Wedge(block.size, block.color), block.center};
+        case CarShape::Box:
+            break;
+    }
+    return {MeshBuilder::Box(block.size, block.color), block.center};
+}
+
+/// The dark opening over each wheel, with a lip over its top; a truck's wheels sit under its
+/// trailer and chassis, so it gets only the lips, as mudguards.
+void AddWheelArches(const CarLook& look, std::vector<Placed>& placed) {
+    const float r = look.wheelRadius;
+    const auto opening = MeshBuilder::Box({0.01f, 2.0f * r - 0.1f, 2.3f * r}, kArch);
+    const auto lip = MeshBuilder::Box({0.08f, 0.09f, 2.6f * r}, kArch);
+    for (float axle : look.axles) {
+        for (float side : {-1.0f, 1.0f}) {
+            if (!look.semiTruck)
+                placed.push_back({opening, {side * (look.width / 2 + 0.006f), r + 0.05f, axle}});
+            placed.push_back({lip, {side * (look.width / 2 + 0.02f), 2.0f * r + 0.07f, axle}});
+        }
+    }
 }
 
 /// One lamp on each side of the car at the given height and z.
@@ -56,12 +88,17 @@ std::shared_ptr<Mesh> TurnLamps(const CarLook& look, float side) {
 
 std::shared_ptr<Mesh> Body(const CarLook& look) {
     std::vector<Placed> placed;
-    for (const CarBlock& block : look.blocks)
-        placed.push_back({MeshBuilder::Box(block.size, block.color), block.center});
+    for (const CarBlock& block : look.blocks) placed.push_back(PlacedBlock(block));
+    AddWheelArches(look, placed);
     const float bumperY = look.wheelRadius;
     const auto bumper = MeshBuilder::Box({look.width + 0.04f, 0.2f, 0.16f}, kBumper);
-    placed.push_back({bumper, {0.0f, bumperY, look.length / 2}});
-    placed.push_back({bumper, {0.0f, bumperY, -look.length / 2}});
+    const auto plate = MeshBuilder::Box({0.52f, 0.12f, 0.02f}, kPlate);
+    for (float end : {1.0f, -1.0f}) {
+        placed.push_back({bumper, {0.0f, bumperY, end * look.length / 2}});
+        placed.push_back({plate, {0.0f, bumperY + 0.02f, end * (look.length / 2 + 0.09f)}});
+    }
+    placed.push_back({MeshBuilder::Box({look.width * 0.42f, 0.16f, 0.03f}, kGrille),
+                      {0.0f, look.lampHeight - 0.02f, look.length / 2 + 0.01f}});
     // The unlit lamp glass, just behind where the lit lamps appear.
     const float x = look.width / 2 - kLampInset;
     const auto head = MeshBuilder::Box({0.36f, 0.16f, 0.04f}, kLampGlass);

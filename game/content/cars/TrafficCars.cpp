@@ -8,18 +8,57 @@ namespace {
 
 constexpr glm::vec4 kGlass{0.12f, 0.16f, 0.22f, 1.0f};
 constexpr glm::vec4 kDarkGrey{0.2f, 0.2f, 0.22f, 1.0f};
+constexpr glm::vec4 kTrim{0.1f, 0.1f, 0.11f, 1.0f};
+/// The glass sits this much inside the body's sides, the roof a little less.
+constexpr float kGlassInset = 0.16f;
+constexpr float kRoofInset = 0.1f;
+constexpr float kRoofThickness = 0.07f;
 
-/// A passenger car: a lower body, a glass cabin on it and a roof on that.
-std::vector<CarBlock> Saloon(float width, float length, float floorY, float bodyHeight,
-                             float cabinLength, float cabinHeight, float cabinZ, glm::vec4 paint) {
+/// A passenger car's profile from the front back: bonnet, windscreen, roof, rear window,
+/// and what is left of the length is the boot.
+struct Profile {
+    float bonnet;
+    float windscreen;
+    float roof;
+    float rearWindow;
+    float cabinHeight;
+};
+
+/// A lower body with the bonnet and boot on top, and on it a glass cabin: the windscreen and
+/// rear window as ramps, the side windows split by pillars, the roof painted. The body comes
+/// first, as the painted block of the car.
+std::vector<CarBlock> PassengerCar(float width, float length, float floorY, float bodyHeight,
+                                   const Profile& p, glm::vec4 paint) {
     const float top = floorY + bodyHeight;
-    return {
+    const float cabinY = top + p.cabinHeight / 2;
+    const float glassWidth = width - kGlassInset;
+    const float front = length / 2;
+    const float screenFront = front - p.bonnet;
+    const float roofFront = screenFront - p.windscreen;
+    const float roofBack = roofFront - p.roof;
+    const float roofZ = (roofFront + roofBack) / 2;
+    std::vector<CarBlock> blocks{
         {{0.0f, floorY + bodyHeight / 2, 0.0f}, {width, bodyHeight, length}, paint},
-        {{0.0f, top + cabinHeight / 2, cabinZ}, {width - 0.12f, cabinHeight, cabinLength}, kGlass},
-        {{0.0f, top + cabinHeight + 0.03f, cabinZ},
-         {width - 0.08f, 0.06f, cabinLength - 0.15f},
+        {{0.0f, cabinY, screenFront - p.windscreen / 2},
+         {glassWidth, p.cabinHeight, p.windscreen},
+         kGlass,
+         CarShape::RampUpToTheBack},
+        {{0.0f, cabinY, roofZ}, {glassWidth, p.cabinHeight, p.roof}, kGlass},
+        {{0.0f, cabinY, roofBack - p.rearWindow / 2},
+         {glassWidth, p.cabinHeight, p.rearWindow},
+         kGlass,
+         CarShape::RampUpToTheFront},
+        {{0.0f, top + p.cabinHeight + kRoofThickness / 2, roofZ},
+         {width - kRoofInset, kRoofThickness, p.roof + 0.12f},
          paint},
+        // The pillar between the front and rear side windows, and the door mirrors.
+        {{0.0f, cabinY, roofZ + p.roof * 0.1f}, {glassWidth + 0.02f, p.cabinHeight, 0.1f}, paint},
     };
+    for (float side : {-1.0f, 1.0f})
+        blocks.push_back({{side * (width / 2 + 0.06f), top + 0.1f, screenFront - 0.1f},
+                          {0.12f, 0.1f, 0.16f},
+                          paint});
+    return blocks;
 }
 
 CarLook Hatchback() {
@@ -28,7 +67,8 @@ CarLook Hatchback() {
     look.length = 3.9f;
     look.width = 1.75f;
     look.height = 1.56f;
-    look.blocks = Saloon(1.75f, 3.9f, 0.3f, 0.7f, 2.2f, 0.5f, -0.35f, {0.8f, 0.1f, 0.1f, 1.0f});
+    look.blocks = PassengerCar(1.75f, 3.9f, 0.3f, 0.62f, {0.95f, 0.7f, 1.55f, 0.45f, 0.55f},
+                               {0.8f, 0.1f, 0.1f, 1.0f});
     look.axles = {1.25f, -1.25f};
     look.wheelRadius = 0.31f;
     look.lampHeight = 0.75f;
@@ -42,7 +82,9 @@ CarLook Sedan() {
     look.length = 4.6f;
     look.width = 1.8f;
     look.height = 1.48f;
-    look.blocks = Saloon(1.8f, 4.6f, 0.3f, 0.64f, 2.3f, 0.48f, -0.2f, {0.15f, 0.3f, 0.75f, 1.0f});
+    // Three boxes: a long bonnet, the cabin, a boot behind the sloping rear window.
+    look.blocks = PassengerCar(1.8f, 4.6f, 0.3f, 0.6f, {1.2f, 0.75f, 1.2f, 0.65f, 0.5f},
+                               {0.15f, 0.3f, 0.75f, 1.0f});
     look.axles = {1.4f, -1.4f};
     look.wheelRadius = 0.32f;
     look.lampHeight = 0.72f;
@@ -51,12 +93,16 @@ CarLook Sedan() {
 }
 
 CarLook Suv() {
+    const glm::vec4 green{0.15f, 0.45f, 0.25f, 1.0f};
     CarLook look;
     look.name = "Car_SUV";
     look.length = 4.8f;
     look.width = 1.95f;
     look.height = 1.91f;
-    look.blocks = Saloon(1.95f, 4.8f, 0.45f, 0.8f, 3.2f, 0.6f, -0.35f, {0.15f, 0.45f, 0.25f, 1.0f});
+    // Tall and square: a short bonnet, an upright screen, a long roof and a near-flat back.
+    look.blocks = PassengerCar(1.95f, 4.8f, 0.45f, 0.78f, {1.0f, 0.45f, 2.75f, 0.25f, 0.6f}, green);
+    for (float side : {-1.0f, 1.0f})
+        look.blocks.push_back({{side * 0.75f, 1.88f, -0.35f}, {0.06f, 0.05f, 2.6f}, kTrim});
     look.axles = {1.5f, -1.5f};
     look.wheelRadius = 0.42f;
     look.wheelWidth = 0.3f;
@@ -74,11 +120,13 @@ CarLook Van() {
     look.height = 2.35f;
     look.blocks = {
         {{0.0f, 0.75f, 0.0f}, {2.0f, 0.8f, 5.2f}, white},
-        {{0.0f, 1.75f, -0.3f}, {2.0f, 1.2f, 4.6f}, white},
+        // The box behind a steeply raked screen over a stubby bonnet.
+        {{0.0f, 1.72f, -0.5f}, {2.0f, 1.15f, 4.2f}, white},
+        {{0.0f, 1.72f, 1.95f}, {1.9f, 1.15f, 0.7f}, kGlass, CarShape::RampUpToTheBack},
         {{0.0f, 1.2f, 0.0f}, {2.02f, 0.12f, 5.22f}, {0.2f, 0.5f, 0.85f, 1.0f}},
-        {{0.0f, 1.75f, 2.02f}, {1.9f, 0.75f, 0.04f}, kGlass},
-        {{-1.01f, 1.75f, 1.5f}, {0.04f, 0.7f, 0.9f}, kGlass},
-        {{1.01f, 1.75f, 1.5f}, {0.04f, 0.7f, 0.9f}, kGlass},
+        {{-1.01f, 1.75f, 1.2f}, {0.04f, 0.7f, 0.9f}, kGlass},
+        {{1.01f, 1.75f, 1.2f}, {0.04f, 0.7f, 0.9f}, kGlass},
+        {{0.0f, 1.75f, -2.61f}, {1.2f, 0.5f, 0.03f}, kGlass},
     };
     look.axles = {1.8f, -1.7f};
     look.wheelRadius = 0.35f;
@@ -94,8 +142,9 @@ CarLook Pickup() {
     look.length = 5.3f;
     look.width = 1.95f;
     look.height = 1.91f;
-    look.blocks = Saloon(1.95f, 5.3f, 0.45f, 0.8f, 1.9f, 0.6f, 0.75f, orange);
-    // The open bed behind the cab: its floor, two side walls, a front wall and the tailgate.
+    // A cab with an upright back window, then the open bed.
+    look.blocks = PassengerCar(1.95f, 5.3f, 0.45f, 0.8f, {1.3f, 0.5f, 1.0f, 0.12f, 0.58f}, orange);
+    // The bed: its floor, two side walls, a front wall and the tailgate.
     look.blocks.push_back({{0.0f, 1.26f, -1.35f}, {1.79f, 0.02f, 2.5f}, kDarkGrey});
     look.blocks.push_back({{-0.935f, 1.45f, -1.35f}, {0.08f, 0.4f, 2.5f}, orange});
     look.blocks.push_back({{0.935f, 1.45f, -1.35f}, {0.08f, 0.4f, 2.5f}, orange});
@@ -122,8 +171,13 @@ CarLook Truck() {
         {{0.0f, 2.4f, 5.51f}, {2.2f, 0.8f, 0.04f}, kGlass},
         {{-1.26f, 2.4f, 4.9f}, {0.04f, 0.7f, 0.9f}, kGlass},
         {{1.26f, 2.4f, 4.9f}, {0.04f, 0.7f, 0.9f}, kGlass},
+        // The wind deflector over the cab, up to the trailer's roof.
+        {{0.0f, 3.4f, 4.3f}, {2.3f, 0.8f, 2.0f}, cab, CarShape::RampUpToTheBack},
         {{0.0f, 2.45f, -1.6f}, {2.5f, 2.7f, 7.8f}, {0.8f, 0.8f, 0.82f, 1.0f}},
         {{0.0f, 1.3f, -1.6f}, {2.52f, 0.15f, 7.82f}, {0.75f, 0.1f, 0.1f, 1.0f}},
+        // The fuel tanks and steps under the cab.
+        {{-0.95f, 0.75f, 2.6f}, {0.5f, 0.5f, 1.2f}, {0.7f, 0.72f, 0.75f, 1.0f}},
+        {{0.95f, 0.75f, 2.6f}, {0.5f, 0.5f, 1.2f}, {0.7f, 0.72f, 0.75f, 1.0f}},
     };
     look.axles = {4.4f, 1.6f, 0.6f, -3.6f, -4.7f};
     look.wheelRadius = 0.5f;

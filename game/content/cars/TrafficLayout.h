@@ -5,14 +5,16 @@
 //
 // Density. A new car is placed at the spawn zone's centre only once the car before has left
 // the zone, so consecutive cars start about half the zone's length (plus half a car) apart
-// along the road. The zone is 180 long at the start of a ride and the spawner shortens it to
-// 0.8, 0.6 and 0.4 of that beyond 4000, 6000 and 10000 of distance: 144, 108 and 72. A car is
-// thus placed every ~92, ~74, ~56 and ~38 units of road, somewhere on the four lanes. The
+// along the road. The zone is 90 long at the start of a ride and the spawner shortens it to
+// 0.8, 0.6 and 0.4 of that beyond 4000, 6000 and 10000 of distance: 72, 54 and 36. A car is
+// thus placed every ~47, ~38, ~29 and ~20 units of road, somewhere on the four lanes: some
+// twelve to twenty-five cars between the rider and the fog, three or more in each lane. The
 // rider, at 95 to 155 units/s against cars at 25 to 60, closes on them at about 70 to 130:
-// at 70 it meets a car every ~1.3, 1.1, 0.8 and 0.55 s, one in its own lane every ~5.3, 4.2,
-// 3.2 and 2.2 s. Two cars placed one after the other in the same lane start at least 36
-// apart, beyond the 25 at which the one behind has to match the speed of the one ahead, so
-// none ever stops in the fog.
+// at 70 it meets one in its own lane every ~2.7, 2.2, 1.7 and 1.1 s, and one beside it in
+// the next lane as often. The ride does not start on an empty road: its first frame fills
+// the road from 90 ahead up to the zone at the zone's spacing. A car placed behind another
+// in the same lane starts at least some 12 units behind its tail in the densest band, and
+// slows to the speed of the one ahead rather than stopping.
 //
 // The spawn zone's centre sits 560 ahead, beyond the highway's fog (which ends at 520), so
 // cars never appear in view. Cars that outrun the rider leave the spawn zone forwards and
@@ -31,21 +33,19 @@ inline constexpr int kTrafficTriggerLayer = 2;
 inline constexpr int kTrafficCarLayer = 20;
 
 inline constexpr glm::vec3 kSpawnZoneCenter{0.0f, 2.0f, 560.0f};
-inline constexpr glm::vec3 kSpawnZoneSize{60.0f, 8.0f, 180.0f};
+inline constexpr glm::vec3 kSpawnZoneSize{60.0f, 8.0f, 90.0f};
 inline constexpr glm::vec3 kFrontDeactivatorCenter{0.0f, 2.0f, 670.0f};
 inline constexpr glm::vec3 kRearDeactivatorCenter{0.0f, 2.0f, -60.0f};
 inline constexpr glm::vec3 kDeactivatorSize{60.0f, 8.0f, 10.0f};
+/// The road the ride starts on is already full: cars from this far ahead up to the spawn
+/// zone, placed as the zone places them.
+inline constexpr float kStartTrafficFrom = 90.0f;
+inline constexpr float kStartTrafficSpacing = kSpawnZoneSize.z * 0.5f;
 
-/// The rider's close-overtake zone (the score's bonus trigger), centred on the rider: a car
-/// counts when its body comes within 2 of the rider's centre line, that is when the rider
-/// passes it with about a metre and a half to spare. Riding in the middle of its lane the
-/// rider passes the cars in the next lanes 5 or more away, which earns nothing. It is 6
-/// long so that even a car closing at 130 units/s overlaps it in three physics steps.
-inline constexpr glm::vec3 kCloseOvertakeZoneSize{4.0f, 3.0f, 6.0f};
-
-/// Clones per car template: enough that the densest traffic (about 20 cars between the
-/// zones) seldom waits for an idle car. The two-way pool has twice the templates.
-inline constexpr int kOneWayClonesPerTemplate = 5;
-inline constexpr int kTwoWayClonesPerTemplate = 3;
+/// Clones per car template: enough that the densest traffic (about 35 cars between the
+/// zones) seldom waits for an idle car. The two-way pool has twice the templates, and its
+/// oncoming cars pass quickly, so fewer of each are on the road at once.
+inline constexpr int kOneWayClonesPerTemplate = 8;
+inline constexpr int kTwoWayClonesPerTemplate = 5;
 
 }  // namespace game

@@ -62,6 +62,8 @@ TrafficZones AttachTrafficZones(engine::GameObject& rider, const TrafficLanes& l
         Zone<CarObstaclesGenerator>("CarSpawnZone", rider, kSpawnZoneCenter, kSpawnZoneSize);
     zones.spawner->playerControls = controls;
     zones.spawner->trafficLanes = lanes;
+    zones.spawner->prefillFrom = kStartTrafficFrom;
+    zones.spawner->prefillSpacing = kStartTrafficSpacing;
     zones.front = Zone<CarObstaclesDeactivator>("CarDeactivatorFront", rider,
                                                 kFrontDeactivatorCenter, kDeactivatorSize);
     zones.rear = Zone<CarObstaclesDeactivator>("CarDeactivatorRear", rider, kRearDeactivatorCenter,

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FitToParent.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Widget.h"
 #include "game/content/art/WidgetParts.h"
 #include "game/content/controls/ControlsWidgets.h"
 #include "game/controls/BindingControls.h"
@@ -34,6 +36,7 @@ constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.2f};
 constexpr glm::vec4 kPopup{0.13f, 0.15f, 0.21f, 1.0f};
 
 // The two columns, either side of the screen's middle (the canvas is at least 1280 wide).
+constexpr glm::vec2 kDesignSize{1280.0f, 720.0f};
 constexpr float kSteeringLeft = -600.0f;
 constexpr float kBindingsLeft = 20.0f;
 constexpr float kFirstRow = 100.0f;
@@ -195,9 +198,14 @@ controls::ControlsPage* BuildControlsPanel(engine::Transform& parent) {
                                                {0.0f, 0.0f}, {0.0f, 0.0f});
     panel->color = kBackdrop;
     panel->raycastTarget = true;  // what lies beneath takes no touches while the page is open
-    engine::Transform& page = panel->transform();
     auto* controlsPage = panel->gameObject().AddComponent<controls::ControlsPage>();
     panel->gameObject().AddComponent<engine::ui::FocusScope>();
+    // The page is laid out for a 16:9 screen; on a narrower one it shrinks to stay whole.
+    auto* content = AddWidget<engine::ui::Widget>("ControlsContent", panel->transform(),
+                                                  Anchor::Center, {0.0f, 0.0f}, kDesignSize);
+    content->raycastTarget = false;
+    content->gameObject().AddComponent<engine::ui::FitToParent>();
+    engine::Transform& page = content->transform();
     AddLabel("Heading", page, Anchor::Top, {0.0f, 44.0f}, 40.0f, "CONTROLS", kHeading, true);
 
     controlsPage->steering = BuildSteering(page);
@@ -207,7 +215,7 @@ controls::ControlsPage* BuildControlsPanel(engine::Transform& parent) {
                   [bindings = controlsPage->bindings] { bindings->ResetToDefaults(); });
     AddTextButton("ControlsBack", page, Anchor::Top, {kBindingsLeft + 500.0f, kButtonsRow},
                   {200.0f, 48.0f}, "Back", [controlsPage] { controlsPage->Close(); });
-    BuildCapturePopup(page, *controlsPage->bindings);
+    BuildCapturePopup(panel->transform(), *controlsPage->bindings);
     controlsPage->steering->Wire();
     panel->gameObject().SetActive(false);
     engine::Engine::Current().EndConstruction();

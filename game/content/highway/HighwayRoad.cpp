@@ -11,6 +11,7 @@
 #include "game/content/art/ModelObject.h"
 #include "game/content/art/Palette.h"
 #include "game/core/GameNames.h"
+#include "game/core/SettingsKeys.h"
 #include "game/ride/CrashLayers.h"
 #include "game/world/SendSignal.h"
 #include "game/world/TrackObject.h"
@@ -99,6 +100,15 @@ float AsphaltEdge(const HighwayTuning& highway, size_t side) {
     return highway.BarrierFaceXs()[side] + kSides[side] * kAsphaltPastBarrier;
 }
 
+/// The two-way road's middle: two solid lines a line's width apart, between the directions.
+std::shared_ptr<engine::render::Mesh> DoubleSolidLine(float length, const HighwayTuning& highway) {
+    const auto line =
+        MeshBuilder::PlaneStrip(highway.lineWidth, length, Rows(length), palette::LineYellow);
+    MeshParts lines;
+    for (float side : kSides) lines.Add(line, {side * highway.lineWidth, 0.0f, 0.0f});
+    return lines.Merge("CentreLine");
+}
+
 }  // namespace
 
 std::vector<VergeBand> GrassVerge() {
@@ -107,10 +117,14 @@ std::vector<VergeBand> GrassVerge() {
 
 RoadStretchArt::RoadStretchArt(float fromZ, float length, const HighwayTuning& highway,
                                const std::vector<VergeBand>& verge)
-    : fromZ(fromZ), length(length), highway(highway) {
+    : fromZ(fromZ),
+      length(length),
+      highway(highway),
+      twoWay(keys::CurGamenMode.Get() == mode::TwoWayMode) {
     const float width = AsphaltEdge(highway, 1) - AsphaltEdge(highway, 0);
     asphalt = MeshBuilder::PlaneStrip(width, length, Rows(length), palette::Asphalt);
     dashedLine = DashedLine(fromZ, length, highway);
+    centreLine = twoWay ? DoubleSolidLine(length, highway) : dashedLine;
     edgeLine = MeshBuilder::PlaneStrip(highway.lineWidth, length, Rows(length), palette::LineWhite);
     for (size_t side = 0; side < 2; ++side) {
         guardrails[side] = Guardrail(kSides[side], length, highway);
@@ -127,9 +141,12 @@ RoadStretch BuildRoadStretch(engine::Transform& root, const RoadStretchArt& art)
                  {(AsphaltEdge(highway, 0) + AsphaltEdge(highway, 1)) * 0.5f, 0.0f, toZ});
 
     const std::array<float, 3> lines = highway.LaneLineXs();
-    for (size_t i = 0; i < lines.size(); ++i)
-        stretch.laneLines[i] = AddModel("LaneLine_" + std::to_string(i), root, art.dashedLine,
-                                        {lines[i], kLineLift, 0.0f});
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool middle = i == kCentreLineIndex;
+        stretch.laneLines[i] = AddModel("LaneLine_" + std::to_string(i), root,
+                                        middle ? art.centreLine : art.dashedLine,
+                                        {lines[i], kLineLift, middle && art.twoWay ? toZ : 0.0f});
+    }
 
     const std::array<float, 2> edges = highway.EdgeLineXs();
     const std::array<float, 2> faces = highway.BarrierFaceXs();

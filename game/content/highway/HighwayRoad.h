@@ -1,9 +1,10 @@
 #pragma once
 // A straight stretch of highway, the part every start road and segment shares: grey asphalt
-// with white dashed lane lines and solid edge lines, a crash barrier on either side as the
-// border wall (tag "Border", layer 9), green verges beyond, and the road's reference point
-// (tag "Road", child "TargetDirection") that the rider steers by. The rider rides along -z,
-// so a stretch runs from its root's z = fromZ to z = fromZ - length.
+// with white dashed lane lines and solid edge lines (in the two-way mode a double solid
+// yellow line between the directions in place of the middle one), a crash barrier on either
+// side as the border wall (tag "Border", layer 9), green verges beyond, and the road's
+// reference point (tag "Road", child "TargetDirection") that the rider steers by. The rider rides
+// along -z, so a stretch runs from its root's z = fromZ to z = fromZ - length.
 //
 // The meshes are made once per template (RoadStretchArt) and shared by all its clones.
 
@@ -37,7 +38,11 @@ struct VergeBand {
 /// The plain green verge.
 std::vector<VergeBand> GrassVerge();
 
-/// The shared meshes and the measures of one stretch.
+/// The lane line between lanes 1 and 2: in the two-way mode it divides the directions.
+inline constexpr size_t kCentreLineIndex = 1;
+
+/// The shared meshes and the measures of one stretch. The mode is read from the settings as
+/// the art is made, with the scene.
 struct RoadStretchArt {
     RoadStretchArt(float fromZ, float length, const HighwayTuning& highway,
                    const std::vector<VergeBand>& verge = GrassVerge());
@@ -45,7 +50,9 @@ struct RoadStretchArt {
     float fromZ;
     float length;
     HighwayTuning highway;
+    bool twoWay;  ///< "TwoWayMode": the middle line is the double solid one
     std::shared_ptr<engine::render::Mesh> asphalt, dashedLine, edgeLine;
+    std::shared_ptr<engine::render::Mesh> centreLine;  ///< the middle lane line's mesh
     std::array<std::shared_ptr<engine::render::Mesh>, 2> guardrails, verges;  ///< right, left
 };
 
@@ -59,7 +66,7 @@ struct RoadStretch {
     engine::GameObject* road = nullptr;              ///< the reference point, tagged "Road"
     engine::GameObject* asphalt = nullptr;           ///< the road surface
     std::array<engine::GameObject*, 2> borders{};    ///< right (negative x) and left barrier
-    std::array<engine::GameObject*, 3> laneLines{};  ///< dashed lines between the lanes
+    std::array<engine::GameObject*, 3> laneLines{};  ///< lines between the lanes, right to left
     std::array<engine::GameObject*, 2> edgeLines{};
 };
 

@@ -26,8 +26,11 @@ constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.38f};
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kMargin = 28.0f;
 constexpr float kPedalSize = 210.0f;  ///< throttle and brake
-constexpr float kSmallButtonSize = 136.0f;
-constexpr float kSmallButtonGap = 24.0f;
+constexpr float kSmallButtonSize = 112.0f;
+constexpr float kSmallButtonGap = 20.0f;
+/// The small buttons sit nearer the bottom edge than the pedals, clear of the sports bike's
+/// low mirrors.
+constexpr float kSmallButtonMargin = 14.0f;
 
 engine::ui::Sprite* AddSprite(const char* name, engine::Transform& parent, Anchor anchor,
                               glm::vec2 position, glm::vec2 size, const char* spriteName,
@@ -102,15 +105,16 @@ GameHud BuildGameHud() {
                   {0.86f, 0.2f, 0.16f, 0.78f}, kBrakeIcon, ButtonName::deccBtn);
     AddRideButton(kThrottleButtonName, t, Anchor::BottomRight, {-kMargin, -kMargin}, kPedalSize,
                   {0.18f, 0.72f, 0.26f, 0.78f}, kThrottleIcon, ButtonName::accelBtn);
-    const float aboveThrottle = -kMargin - kPedalSize - kSmallButtonGap;
-    AddRideButton(kHornButtonName, t, Anchor::BottomRight, {-kMargin, aboveThrottle},
+    // The small buttons sit low beside the pedals, under the mirrors and the handlebar's ends:
+    // higher up they would hide the lanes ahead and, on a 4:3 screen, the mirrors.
+    const float besidePedal = kMargin + kPedalSize + kSmallButtonGap;
+    AddRideButton(kHornButtonName, t, Anchor::BottomLeft, {besidePedal, -kSmallButtonMargin},
                   kSmallButtonSize, {0.96f, 0.74f, 0.1f, 0.8f}, kHornIcon,
                   ButtonName::signalBeepBtn);
 
     // The wheelie button: its orange fill rises with the wheelie's charge, under the icon.
     hud.rearUpBtn = AddButtonBase(kWheelieButtonName, t, Anchor::BottomRight,
-                                  {-kMargin - kSmallButtonSize - kSmallButtonGap, aboveThrottle},
-                                  kSmallButtonSize, kBackdrop);
+                                  {-besidePedal, -kSmallButtonMargin}, kSmallButtonSize, kBackdrop);
     engine::ui::Sprite* charge =
         AddSprite("RearUpCharge", hud.rearUpBtn->transform(), Anchor::Stretch, {0.0f, 0.0f},
                   {0.0f, 0.0f}, "circle", {1.0f, 0.55f, 0.1f, 0.9f});

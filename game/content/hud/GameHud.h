@@ -3,9 +3,11 @@
 // pixels high, any width): pause at the top left; the score's widgets (the score at the top
 // centre with the distance under it and the multiplier badge beside it, the speed big at the
 // top right with its unit: BuildScoreHud); the drift-danger warning under the score; brake
-// at the bottom left, throttle at the bottom right, and the horn and wheelie buttons above
-// the throttle; over everything the crash's cracked-glass images, hidden. Every control is a
-// large round target for a thumb, and a mouse click or a held mouse button works the same.
+// at the bottom left, throttle at the bottom right, the horn beside the brake and the
+// wheelie button beside the throttle, low, so that neither the mirrors nor the lanes ahead
+// are covered on any screen from 4:3 to 19.5:9; over everything the crash's cracked-glass
+// images, hidden. Every control is a large round target for a thumb, and a mouse click or a
+// held mouse button works the same.
 
 namespace engine {
 class GameObject;

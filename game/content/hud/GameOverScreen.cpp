@@ -15,6 +15,7 @@
 #include "game/hud/GameUIController.h"
 #include "game/modes/GameOverInterstitial.h"
 #include "game/modes/GameOverMenu.h"
+#include "game/services/my_GooglePlayServices.h"
 
 namespace game::content {
 namespace {
@@ -172,6 +173,9 @@ GameOverMenu* BuildGameOverScreen(engine::Transform& hudRoot, GameUIController& 
     menu->scoreSound = sounds::ScoreLine();
     menu->scoreTicSound = sounds::CountTick();
     menu->rideHudGroups = std::move(rideHud);
+    menu->submitScore = [menu](int score) {
+        my_GooglePlayServices::SubmitScore(score, menu->distance);
+    };
     screen.AddComponent<GameOverInterstitial>();
 
     hud.gameOverTextLabel = AddLabel("GameOverTextLabel", t, Anchor::Top, {0.0f, 28.0f}, 56.0f,

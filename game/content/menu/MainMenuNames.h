@@ -55,6 +55,7 @@ inline constexpr const char* SoundSlider = "SoundSlider";
 inline constexpr const char* SoundDown = "SoundDownBtn";
 inline constexpr const char* SoundUp = "SoundUpBtn";
 inline constexpr const char* SettingsBack = "SettingsBackBtn";
+inline constexpr const char* Leaderboard = "LeaderboardBtn";     ///< the local leaderboards
 inline constexpr const char* ControlsBtn = "ControlsBtn";        ///< opens the Controls page
 inline constexpr const char* RenderScaleBtn = "RenderScaleBtn";  ///< steps the render scale
 

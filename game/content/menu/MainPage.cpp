@@ -95,6 +95,8 @@ void AddBottomBar(const MenuBuild& menu, engine::Transform& page) {
         {names::Info, "INFO", &Btn::InfoPageBtn, kMenuInfoIcon, menu_colors::Button, true},
         {names::Privacy, "PRIVACY", &Btn::ShowPrivacyPolicyPageMenu, kMenuPrivacyIcon,
          menu_colors::Button, true},
+        {names::Leaderboard, "BEST", &Btn::ShowLeaderboard, kMenuStarIcon, menu_colors::Button,
+         true},
         {names::Rate, "RATE", &Btn::RateUsBtn, kMenuStarIcon, menu_colors::Button,
          !links.rateUs.empty()},
         {names::MoreGames, "MORE", &Btn::MoreGamesBtn, kMenuPlayIcon, menu_colors::Button,

@@ -11,6 +11,7 @@
 #include "engine/audio/synth/Noise.h"
 #include "engine/audio/synth/OnePoleFilter.h"
 #include "engine/audio/synth/Oscillator.h"
+#include "game/ride/sounds/SoundLevels.h"
 
 namespace game::sounds {
 namespace {
@@ -98,7 +99,7 @@ std::shared_ptr<engine::AudioClip> Crash() {
                                      0.7071f, Hit(0.001f, 0.33f)),
                        static_cast<size_t>(synth::SampleCount(0.03)), 0.45f);
         AddGlassTinkles(mix, 0.06, 1.5, 16);
-        synth::Normalize(mix, 0.9f);
+        synth::Normalize(mix, level::Crash);
         return Clip("Crash", std::move(mix));
     }();
     return clip;
@@ -116,7 +117,7 @@ std::shared_ptr<engine::AudioClip> Bump() {
                        FilteredNoise(NoiseColor::White, 0.05, 43, FilterType::BandPass, 420.0f,
                                      1.2f, Hit(0.001f, 0.05f)),
                        0, 0.25f);
-        synth::Normalize(mix, 0.8f);
+        synth::Normalize(mix, level::Bump);
         return Clip("Bump", std::move(mix));
     }();
     return clip;
@@ -143,7 +144,7 @@ std::shared_ptr<engine::AudioClip> WallScrapeLoop() {
         synth::Normalize(flutter, 1.0f);
         for (size_t i = 0; i < mix.size(); ++i) mix[i] *= 0.65f + 0.35f * flutter[i];
         synth::MakeSeamlessLoop(mix, kOverlap);
-        synth::Normalize(mix, 0.7f);
+        synth::Normalize(mix, level::WallScrape);
         return Clip("WallScrape", std::move(mix));
     }();
     return clip;

@@ -13,6 +13,7 @@
 #include "engine/audio/synth/Mixing.h"
 #include "engine/audio/synth/Noise.h"
 #include "engine/audio/synth/Oscillator.h"
+#include "game/ride/sounds/SoundLevels.h"
 
 namespace game::sounds {
 namespace {
@@ -78,7 +79,7 @@ std::shared_ptr<engine::AudioClip> RearUp() {
         synth::Samples gasp = synth::Noise(NoiseColor::Pink, 0.5, 67);
         synth::BiquadFilter(FilterType::BandPass, 650.0f, 0.9f).Process(gasp);
         synth::MixInto(mix, Shaped(std::move(gasp), {0.03f, 0.35f, 0.0f, 0.0f}, 0.4), 0, 0.6f);
-        synth::Normalize(mix, 0.85f);
+        synth::Normalize(mix, level::WheelieLift);
         return Clip("RearUp", std::move(mix));
     }();
     return clip;
@@ -103,7 +104,7 @@ std::shared_ptr<engine::AudioClip> RearDown() {
                        Shaped(Engine(kSeconds, Glide(110.0f, 64.0f, 0.5), 79),
                               {0.01f, 0.2f, 0.5f, 0.3f}, kSeconds - 0.3),
                        0, 0.5f);
-        synth::Normalize(mix, 0.85f);
+        synth::Normalize(mix, level::WheelieDrop);
         return Clip("RearDown", std::move(mix));
     }();
     return clip;
@@ -123,7 +124,7 @@ std::shared_ptr<engine::AudioClip> RearUpLoop() {
         };
         synth::Samples mix = Engine(kLength, wavering, 83);
         synth::MakeSeamlessLoop(mix, kOverlap);
-        synth::Normalize(mix, 0.7f);
+        synth::Normalize(mix, level::WheelieHold);
         return Clip("RearUpLoop", std::move(mix));
     }();
     return clip;

@@ -1,11 +1,14 @@
 #include "engine/audio/WavWriter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/MasterLimiter.h"
 #include "engine/core/Log.h"
 #include "tests/engine/audio/AudioFixture.h"
 #include "tests/engine/audio/SignalProbe.h"
@@ -64,8 +67,7 @@ TEST(WavWriter, WritesAMono16BitFileThatSaysItsLength) {
     const std::vector<float> expected = {0.0f, 0.5f, -0.5f, 1.0f, 1.0f, -1.0f, 0.0f, 0.5f};
     const std::vector<float> read = wav.Samples();
     ASSERT_EQ(read.size(), expected.size());
-    for (size_t i = 0; i < read.size(); ++i)
-        EXPECT_NEAR(read[i], expected[i], 1.0f / 32767) << i;
+    for (size_t i = 0; i < read.size(); ++i) EXPECT_NEAR(read[i], expected[i], 1.0f / 32767) << i;
 }
 
 TEST(WavWriter, AnUnwritablePathIsAnError) {
@@ -93,6 +95,29 @@ TEST(AudioOut, TheRidesMixIsWrittenFrameByFrame) {
     ASSERT_EQ(mix.size(), static_cast<size_t>(NullAudioBackend::kSampleRate)) << "one second";
     EXPECT_NEAR(ZeroCrossingFrequency(mix, NullAudioBackend::kSampleRate), 441.0, 0.1);
     EXPECT_NEAR(Rms(mix), 0.5 * 0.7071, 0.001);
+}
+
+TEST(AudioOut, AMixLouderThanFullScaleIsLimitedNotClipped) {
+    TempFolder folder;
+    const auto path = folder.Path() / "loud.wav";
+    {
+        Engine engine;
+        AudioEngine::Install(engine, true, path.string());
+        // Three full-scale sounds at once: three times what a sample can hold.
+        for (float hz : {220.0f, 330.0f, 495.0f}) {
+            auto* source = GameObject::Create("Loud")->AddComponent<AudioSource>();
+            source->clip = SineClip(hz, 1.0);
+            source->loop = true;
+            source->Play();
+        }
+        engine.RunFrames(30);
+    }
+    const std::vector<float> mix = Read(path).Samples();
+    ASSERT_FALSE(mix.empty());
+    float peak = 0.0f;
+    for (float sample : mix) peak = std::max(peak, std::abs(sample));
+    EXPECT_LE(peak, MasterLimiter::kCeiling + 1.0f / 32767);
+    EXPECT_GT(peak, MasterLimiter::kCeiling - 0.01f);
 }
 
 }  // namespace

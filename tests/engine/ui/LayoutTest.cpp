@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include <optional>
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/ui/FitToParent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 
@@ -105,6 +108,17 @@ TEST_F(LayoutTest, RootsDrawInSortOrder) {
     EXPECT_EQ(commands[1].rect.max, glm::vec2(10, 10));
 }
 
+/// "12345" in 20 high letters, in a 200 x 40 box at (100, 100).
+Label* ScoreLabel(Component& parent) {
+    auto* label = GameObject::Create("Score", &parent.transform())->AddComponent<Label>();
+    label->anchor = Anchor::TopLeft;
+    label->position = {100, 100};
+    label->size = {200, 40};
+    label->fontSize = 20;
+    label->text = "12345";
+    return label;
+}
+
 TEST_F(LayoutTest, LabelTextFollowsItsAlignment) {
     struct Case {
         render::TextAlign align;
@@ -113,12 +127,7 @@ TEST_F(LayoutTest, LabelTextFollowsItsAlignment) {
     const Case cases[] = {{render::TextAlign::Left, 100},
                           {render::TextAlign::Center, 200},
                           {render::TextAlign::Right, 300}};
-    auto* label = GameObject::Create("Score", &root->transform())->AddComponent<Label>();
-    label->anchor = Anchor::TopLeft;
-    label->position = {100, 100};
-    label->size = {200, 40};
-    label->fontSize = 20;
-    label->text = "12345";
+    Label* label = ScoreLabel(*root);
     for (const Case& c : cases) {
         label->align = c.align;
         render::Canvas::Current().Clear();
@@ -129,6 +138,25 @@ TEST_F(LayoutTest, LabelTextFollowsItsAlignment) {
         EXPECT_EQ(commands[0].text.align, c.align);
         EXPECT_EQ(commands[0].text.size, 20);
     }
+}
+
+TEST_F(LayoutTest, AnOutlinedLabelDrawsItsTextAroundItselfFirstInTheOutlineColour) {
+    Label* label = ScoreLabel(*root);
+    label->color = {1, 1, 1, 1};
+    label->outlineColor = {0, 0, 0, 0.5f};
+    label->outlineWidth = 2.0f;
+    render::Canvas::Current().Clear();
+    RunFrame();
+    const auto commands = render::Canvas::Current().commands();
+    ASSERT_EQ(commands.size(), 9u);
+    const glm::vec2 at{200, 110};
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(commands[i].text.text, "12345");
+        EXPECT_EQ(commands[i].text.color, glm::vec4(0, 0, 0, 0.5f));
+        EXPECT_NEAR(glm::length(commands[i].text.position - at), 2.0f, 1e-4f) << i;
+    }
+    EXPECT_EQ(commands[8].text.color, glm::vec4(1, 1, 1, 1)) << "the text itself on top";
+    EXPECT_EQ(commands[8].text.position, at);
 }
 
 TEST_F(LayoutTest, LabelWithoutASizeTakesItsTextsSize) {
@@ -163,6 +191,24 @@ TEST_F(LayoutTest, LabelTakesTheSizeOfItsTextAsTheTextChanges) {
         EXPECT_NEAR(label->rect().size().x, measured.x, 1e-3f);
         EXPECT_NEAR(label->rect().size().y, measured.y, 1e-3f);
     }
+}
+
+TEST(FitScaleTest, APageShrinksToTheNarrowerSideAndNeverGrows) {
+    struct Case {
+        glm::vec2 room;
+        float expected;
+    };
+    const glm::vec2 page{1280, 720};
+    const Case cases[] = {
+        {{1280, 720}, 1.0f},  // the shape it was laid out for
+        {{960, 720}, 0.75f},  // 4:3
+        {{1680, 720}, 1.0f},  // 21:9: no larger than designed
+        {{1280, 360}, 0.5f},  // a low strip
+        {{0, 720}, 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(FitScale(page, c.room), c.expected) << c.room.x << "x" << c.room.y;
+    EXPECT_FLOAT_EQ(FitScale({0, 0}, {960, 720}), 1.0f);
 }
 
 }  // namespace

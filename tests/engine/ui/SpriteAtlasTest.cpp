@@ -1,5 +1,5 @@
 // The sprite atlas built again for a few new sprites: the earlier ones keep their pictures,
-// drawn once, and a replaced shape is drawn anew.
+// drawn once, a replaced shape is drawn anew, and the atlas tells whether a build is due.
 
 #include "engine/ui/SpriteAtlas.h"
 
@@ -44,8 +44,11 @@ TEST(SpriteAtlasTest, ARebuildKeepsEachPictureAndDrawsOnlyWhatIsNew) {
     }
     EXPECT_EQ(AlphaIn(*atlas.Find("test_wide_bar"), 899, 2), 255);
 
+    ASSERT_TRUE(atlas.IsBuilt());
     atlas.AddShape("test_left_half", {8, 4}, [](glm::vec2 p) { return p.x >= 0.5f ? 1.0f : 0.0f; });
+    EXPECT_FALSE(atlas.IsBuilt()) << "a replaced shape waits for the next build";
     atlas.Build();
+    EXPECT_TRUE(atlas.IsBuilt());
     half = atlas.Find("test_left_half");
     EXPECT_EQ(AlphaIn(*half, 0, 0), 0) << "a replaced shape is drawn anew";
     EXPECT_EQ(AlphaIn(*half, 7, 0), 255);

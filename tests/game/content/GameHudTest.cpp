@@ -1,6 +1,7 @@
 // The in-game HUD on a phone held in landscape, from a 4:3 tablet to a 19.5:9 phone: every
 // control is a large target inside the screen, none covers another, each sits where the
-// thumb expects it, and the mouse works the ride buttons as a finger does.
+// thumb expects it, and the mouse works the ride buttons as a finger does. What the small
+// buttons leave in view of the ride is RideViewLayoutTest's.
 
 #include <gtest/gtest.h>
 
@@ -99,10 +100,15 @@ TEST_F(GameHudTest, ControlsAreLargeSeparateAndWhereTheThumbsAre) {
         EXPECT_GT(RectOf(kBrakeButtonName).min.y, middle.y);
         EXPECT_GT(RectOf(kThrottleButtonName).min.x, middle.x);
         EXPECT_GT(RectOf(kThrottleButtonName).min.y, middle.y);
-        for (const char* above : {kHornButtonName, kWheelieButtonName}) {
-            EXPECT_LE(RectOf(above).max.y, RectOf(kThrottleButtonName).min.y) << above;
-            EXPECT_GT(RectOf(above).min.x, middle.x) << above;
-        }
+        // The horn beside the brake and the wheelie beside the throttle, along the bottom.
+        const engine::ui::Rect horn = RectOf(kHornButtonName);
+        const engine::ui::Rect wheelie = RectOf(kWheelieButtonName);
+        EXPECT_GT(horn.min.x, RectOf(kBrakeButtonName).max.x);
+        EXPECT_LT(horn.max.x, middle.x);
+        EXPECT_LT(wheelie.max.x, RectOf(kThrottleButtonName).min.x);
+        EXPECT_GT(wheelie.min.x, middle.x);
+        for (const engine::ui::Rect& small : {horn, wheelie})
+            EXPECT_GT(small.min.y, RectOf(kThrottleButtonName).min.y);
         // The score's widgets and the drift warning stay clear of every control, and the
         // warning clear of the score's widgets.
         const std::vector<const char*> readouts{"SpeedLbl", "PlayerScoreGUI", "DistanceUILbl"};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,11 @@
 #include "game/content/art/Tuning.h"
 #include "game/content/highway/HighwaySegment.h"
 #include "game/content/highway/HighwayStartRoad.h"
+#include "game/core/GameNames.h"
+#include "game/core/SettingsKeys.h"
 #include "game/world/SendSignal.h"
 #include "game/world/TrackObject.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace game::content {
 namespace {
@@ -46,6 +50,15 @@ std::vector<Stretch> Stretches() {
     return all;
 }
 
+float Width(const engine::render::Mesh& mesh) {
+    float minX = 1e9f, maxX = -1e9f;
+    for (const glm::vec3& p : mesh.positions) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+    }
+    return maxX - minX;
+}
+
 std::vector<engine::GameObject*> ChildrenTagged(engine::GameObject& root, const char* tag) {
     std::vector<engine::GameObject*> found;
     for (engine::Transform* child : root.transform().children())
@@ -60,10 +73,8 @@ std::pair<float, float> ZRange(const engine::GameObject& object) {
     return {z - box->size().z * 0.5f, z + box->size().z * 0.5f};
 }
 
-class HighwayStretchTest : public testing::Test {
-  protected:
-    engine::Engine runtime;
-};
+/// The road's markings follow the stored mode: one-way unless a test stores another.
+class HighwayStretchTest : public testing::Test, protected testsupport::HeadlessGame {};
 
 TEST_F(HighwayStretchTest, EachStretchCarriesTheSegmentsParts) {
     for (const Stretch& s : Stretches()) {
@@ -135,6 +146,40 @@ TEST_F(HighwayStretchTest, MarkingsFrameEachTrafficLaneAroundItsCentre) {
             EXPECT_GT(centre - markings[lane], kCarRoom) << "lane " << lane;
             EXPECT_GT(markings[lane + 1] - centre, kCarRoom) << "lane " << lane;
         }
+    }
+}
+
+TEST_F(HighwayStretchTest, TwoWayRoadsSplitTheDirectionsWithADoubleSolidLine) {
+    keys::CurGamenMode.Set(std::string(mode::TwoWayMode));
+    for (const Stretch& s : Stretches()) {
+        SCOPED_TRACE(s.name);
+        engine::GameObject* root = engine::Instantiate(s.prefab);
+        engine::GameObject& middle = root->transform().Find("LaneLine_1")->gameObject();
+        const engine::Transform& at = middle.transform();
+        EXPECT_NEAR(at.localPosition().x, Highway().LaneLineXs()[1], 1e-4f);
+        const engine::render::Mesh& line =
+            *middle.GetComponent<engine::render::MeshRenderer>()->mesh;
+        // Unbroken from end to end, two lines with a line's width of asphalt between them.
+        float minZ = 1e9f, maxZ = -1e9f;
+        bool inTheGap = false;
+        for (size_t i = 0; i < line.positions.size(); ++i) {
+            const glm::vec3 p = line.positions[i] + at.localPosition();
+            minZ = std::min(minZ, p.z);
+            maxZ = std::max(maxZ, p.z);
+            inTheGap |= std::abs(line.positions[i].x) < Highway().lineWidth * 0.5f - 1e-4f;
+            EXPECT_GT(line.colors[i].r, line.colors[i].b + 0.5f) << "yellow";
+        }
+        EXPECT_NEAR(maxZ, s.startZ, 1e-3f);
+        EXPECT_NEAR(minZ, s.endZ, 1e-3f);
+        EXPECT_FALSE(inTheGap);
+        EXPECT_NEAR(Width(line), 3.0f * Highway().lineWidth, 1e-4f);
+        // The other lane lines stay dashed.
+        const engine::render::Mesh& dashes = *root->transform()
+                                                  .Find("LaneLine_0")
+                                                  ->gameObject()
+                                                  .GetComponent<engine::render::MeshRenderer>()
+                                                  ->mesh;
+        EXPECT_NEAR(Width(dashes), Highway().lineWidth, 1e-4f);
     }
 }
 

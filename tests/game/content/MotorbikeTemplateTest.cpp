@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -22,8 +23,11 @@
 #include "game/modes/MultiplierScoreTrigger.h"
 #include "game/modes/PlayerScoreUGUI.h"
 #include "game/ride/CheckDeathReservCollider.h"
+#include "game/ride/DigitalSpeedometer.h"
 #include "game/ride/PlayerControls.h"
+#include "game/ride/RevCounter.h"
 #include "game/sound/SoudController.h"
+#include "game/traffic/CarPoolManager.h"
 
 namespace game::content {
 namespace {
@@ -123,6 +127,39 @@ TEST_F(MotorbikeTemplateTest, FromTheSaddleTheRiderSeesBarDialMirrorsAndHands) {
         EXPECT_GT(view.WorldToViewportPoint(FindBelow(*rider.bikeT, "RightHand")->position()).x,
                   view.WorldToViewportPoint(FindBelow(*rider.bikeT, "LeftHand")->position()).x);
     }
+}
+
+TEST_F(MotorbikeTemplateTest, EachBikeHasTheInstrumentsOfItsKindAndTheyWork) {
+    // The bikes' own instruments run without the rider's ride: it stays switched off.
+    engine::GameObject::Create("PoolManager")->AddComponent<CarPoolManager>();
+    auto ridden = [this](std::string_view name) -> PlayerControls& {
+        PlayerControls& rider = Build(name);
+        rider.SetEnabled(false);
+        return rider;
+    };
+    // The trail bike's digital display shows the speed the rider shows.
+    PlayerControls& trail = ridden(motorbike::SUZUKIDR200S);
+    trail.gameObject().name = "Player";  // whom the HUD's buttons work
+    const auto* display =
+        FindBelow(*trail.bikeT, "Speedometer")->gameObject().GetComponent<DigitalSpeedometer>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->rider, &trail);
+    trail.curSpeedMetric = 88.4f;
+    // The roadster's rev counter follows the revs.
+    PlayerControls& roadster = ridden(motorbike::BMW1100R);
+    const engine::Transform* revCounter = FindBelow(*roadster.bikeT, "RevCounter");
+    ASSERT_NE(revCounter, nullptr);
+    ASSERT_NE(revCounter->gameObject().GetComponent<RevCounter>(), nullptr);
+    roadster.Revs = 0.5f;
+    engine.RunFrames(2, 1.0f / 60.0f);
+    EXPECT_EQ(display->shown(), 88);
+    const engine::Transform* revNeedle = FindBelow(*revCounter, "SpeedArrow");
+    EXPECT_NEAR(engine::math::DeltaAngle(revNeedle->localEulerAngles().z, 0.0f), 0.0f, 0.01f);
+    // The cruiser's dial is on its tank, not on the bar; the sports bike's on the bar.
+    PlayerControls& cruiser = ridden(motorbike::HarleyDavidsonNR);
+    EXPECT_FALSE(FindBelow(*cruiser.bikeT, "Speedometer")->IsChildOf(*cruiser.steerWheelT));
+    PlayerControls& sport = ridden(motorbike::YamahaYZF750R);
+    EXPECT_TRUE(FindBelow(*sport.bikeT, "Speedometer")->IsChildOf(*sport.steerWheelT));
 }
 
 TEST_F(MotorbikeTemplateTest, BikesLineUpInTheGaragesOrderOfPower) {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ScoreScene.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
@@ -84,12 +86,45 @@ TEST_F(CloseOvertakeTest, ACarCountsOnceWhileItStaysInTheZone) {
     EXPECT_EQ(Labels().size(), 1u);
 }
 
-TEST_F(CloseOvertakeTest, TheGameStatePlaysNoPart) {
+TEST_F(CloseOvertakeTest, APauseOrAStopPlaysNoPart) {
     Start(mode::OneWayMode, 120.0f);
-    scene.rider->SetGameState(GameState::Dead);
+    scene.rider->SetGameState(GameState::Pause);
     scene.AddCar("Car", "Car", 2.0f);
     scene.RunSteps(2);
-    EXPECT_EQ(keys::CloseOvertakes.Get(), 1);
+    scene.rider->SetGameState(GameState::Stopped);
+    scene.AddCar("Car", "Car", -2.0f);
+    scene.RunSteps(2);
+    EXPECT_EQ(keys::CloseOvertakes.Get(), 2);
+}
+
+/// Ends the ride in its frame's updates once the car is level with the rider, as the front
+/// ray does when the rider runs into a car.
+class RunsIntoTheCar : public engine::Component {
+  public:
+    PlayerControls* rider = nullptr;
+    const engine::GameObject* car = nullptr;
+    void Update() override {
+        if (std::abs(car->transform().position().z - rider->transform().position().z) < 3.0f)
+            rider->SetGameState(GameState::Dead);
+    }
+};
+
+TEST_F(CloseOvertakeTest, APassThatEndsInTheCarIsNoOvertake) {
+    Start(mode::OneWayMode, 150.0f);
+    const int before = score.CurrentPlayerScore;
+    auto* crash = engine::GameObject::Create("FrontRay")->AddComponent<RunsIntoTheCar>();
+    crash->rider = scene.rider;
+    crash->car = scene.AddCar("Car", "Car", 0.0f);
+    scene.RunSteps(3);
+    ASSERT_EQ(scene.rider->CurrentGameState, GameState::Dead);
+    EXPECT_EQ(keys::CloseOvertakes.Get(), 0);
+    EXPECT_EQ(score.CurrentPlayerScore, before);
+    EXPECT_TRUE(Labels().empty());
+
+    // Nor does a crashed rider overtake the cars that come by later.
+    scene.AddCar("Car", "Car", 2.5f);
+    scene.RunSteps(3);
+    EXPECT_EQ(keys::CloseOvertakes.Get(), 0);
 }
 
 TEST_F(CloseOvertakeTest, TheBonusRisesOnTheSideTheCarPassed) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -15,10 +16,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/hud/GameUIController.h"
+#include "game/ride/CrashCameraFlight.h"
+#include "game/ride/HeadOnJolt.h"
 #include "game/ride/PlayerControls.h"
 #include "game/traffic/CarsObstaclesMovement.h"
 
@@ -151,7 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CrashContactTest, AFastCarCrashThrowsTheCameraAheadAndTakesTheBikeOutOfPlay) {
     HoldSpeed(35.0f);
-    const glm::vec3 toBar = rider.steerWheelT->position() - rider.transform().position();
     engine::GameObject* car = scene.AddCar(-kBesideX);
     scene.RunFrames(2);
     ASSERT_TRUE(rider.dead);
@@ -171,32 +174,83 @@ TEST_F(CrashContactTest, AFastCarCrashThrowsTheCameraAheadAndTakesTheBikeOutOfPl
     EXPECT_FALSE(scene.riderBody->enabled());
     EXPECT_TRUE(rider.bikeRigidBody->isKinematic());
     EXPECT_FALSE(rider.bikeT->gameObject().activeSelf());
-
-    engine::GameObject& camera = *rider.CameraObject;
     ASSERT_TRUE(CameraThrown());
-    const auto* body = camera.GetComponent<engine::Rigidbody>();
-    EXPECT_FALSE(body->isKinematic());
-    EXPECT_TRUE(body->useGravity());
-    EXPECT_EQ(body->centerOfMass(), glm::vec3(0.0f, -0.1f, 0.0f));
-    // Flung level along the handlebar's heading at the displayed speed.
-    glm::vec3 heading = glm::normalize(toBar);
-    heading.y = 0.0f;
-    const glm::vec3 thrown = heading * rider.curSpeedMetric;
-    const glm::vec3 velocity = body->velocity();
-    EXPECT_NEAR(velocity.x, thrown.x, 1e-3f);
-    EXPECT_NEAR(velocity.z, thrown.z, 1e-3f);
-    EXPECT_LT(velocity.z, 0.0f);
+    EXPECT_EQ(rider.CameraObject->GetComponents<engine::Rigidbody>().size(), 1u);
+    EXPECT_FALSE(crash.headOnJolt->jolted()) << "thrown, not jolted";
+}
 
-    // It falls and tumbles while the dead rider stands.
-    const glm::vec3 from = camera.transform().position();
-    const glm::quat turned = camera.transform().rotation();
-    const glm::vec3 riderAt = rider.transform().position();
-    scene.RunFrames(20);
-    EXPECT_LT(camera.transform().position().y, from.y - 0.5f);
-    EXPECT_LT(camera.transform().position().z, from.z - 2.0f);
-    EXPECT_LT(std::abs(glm::dot(camera.transform().rotation(), turned)), 0.99f);
-    EXPECT_EQ(rider.transform().position(), riderAt);
-    EXPECT_EQ(camera.GetComponents<engine::Rigidbody>().size(), 1u);
+TEST_F(CrashContactTest, TheThrownCameraTumblesAFewMetresAheadAndLooksBackAtTheCar) {
+    HoldSpeed(90.0f);
+    scene.RunFrames(1);  // 120 on the speedometer
+    glm::vec3 heading = rider.steerWheelT->position() - rider.transform().position();
+    heading.y = 0.0f;
+    heading = glm::normalize(heading);
+    engine::GameObject* car = scene.AddCar(-kBesideX);
+    scene.RunFrames(2);
+    ASSERT_EQ(rider.crashCause, CrashCause::CarContact);
+    const engine::Transform& camera = rider.CameraObject->transform();
+    const glm::vec3 from = camera.position();
+    const float road = rider.bikeAndCam_T->position().y;
+
+    float lowest = from.y;
+    float leastUpright = 1.0f;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        scene.RunFrames(1);
+        lowest = std::min(lowest, camera.position().y);
+        leastUpright = std::min(leastUpright, glm::dot(camera.up(), glm::vec3(0, 1, 0)));
+    }
+    // Ahead along the handlebar's heading, a few metres at most, and lying on the road.
+    const glm::vec3 flown = camera.position() - from;
+    EXPECT_GT(glm::dot(flown, heading), 2.0f);
+    EXPECT_LE(glm::length(glm::vec3(flown.x, 0.0f, flown.z)), CrashCameraFlight::kMaxDistance);
+    EXPECT_GE(lowest, road + CrashCameraFlight::kRestHeight - 1e-3f);
+    EXPECT_NEAR(camera.position().y, road + CrashCameraFlight::kRestHeight, 1e-3f);
+    EXPECT_LT(leastUpright, -0.5f) << "it rolls over on the way";
+    // Clear of the car's side (the car is 2 wide), so that it shows as a car.
+    EXPECT_GE(std::abs(camera.position().x - car->transform().position().x),
+              1.0f + CrashCameraFlight::kWreckClearance - 1e-3f);
+    // At rest it looks at the car, from the side a little, not at the sky or the ground.
+    const glm::vec3 toCar = glm::normalize(car->transform().position() - camera.position());
+    EXPECT_GT(glm::dot(camera.forward(), toCar), 0.95f);
+    EXPECT_GT(glm::dot(camera.up(), glm::vec3(0, 1, 0)), 0.9f);
+    EXPECT_EQ(rider.curSpeedMetric, 0.0f) << "the speedometer shows the bike has stopped";
+}
+
+TEST_F(CrashContactTest, RunningIntoTheCarAheadLooksLikeACrashAndTheBikeBouncesBack) {
+    rider.Deathdist = 3.0f;
+    HoldSpeed(60.0f);
+    // Straight ahead: the front ray finds it before the bike's body touches it.
+    scene.AddCar(0.0f, -8.0f);
+    for (int frame = 0; frame < 30 && !rider.dead; ++frame) scene.RunFrames(1);
+    ASSERT_EQ(rider.crashCause, CrashCause::FrontRay);
+    const glm::vec3 hitAt = rider.transform().position();
+    engine::Transform& camera = rider.CameraObject->transform();
+    const glm::quat restRotation = camera.localRotation();
+    const glm::vec3 restPosition = camera.localPosition();
+
+    scene.RunFrames(1);
+    EXPECT_EQ(Played(crash.deathSound), 1);
+    EXPECT_TRUE(crash.curBrokenScreen->activeSelf());
+    EXPECT_FALSE(scene.music->enabled());
+    // The camera stays on the bike, which stays in the picture.
+    EXPECT_FALSE(CameraThrown());
+    EXPECT_TRUE(rider.bikeT->gameObject().activeSelf());
+
+    float largestNod = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        scene.RunFrames(1);
+        largestNod =
+            std::max(largestNod, engine::math::Angle(camera.localRotation(), restRotation));
+    }
+    EXPECT_GT(largestNod, HeadOnJolt::kNodDegrees * 0.5f);
+    EXPECT_NEAR(rider.transform().position().z - hitAt.z, HeadOnJolt::kReboundDistance, 0.01f);
+    EXPECT_EQ(rider.curSpeedMetric, 0.0f);
+
+    // Then the view is still, where it was, behind the cracked glass.
+    scene.RunFrames(60);
+    EXPECT_LT(engine::math::Angle(camera.localRotation(), restRotation), 0.01f);
+    EXPECT_LT(glm::length(camera.localPosition() - restPosition), 1e-4f);
+    EXPECT_EQ(Played(crash.deathSound), 1);
 }
 
 struct WallCase {
@@ -260,8 +314,9 @@ TEST_F(WallContactTest, RepeatedFastWallContactCrashesOnceAndThrowsTheCameraOnce
     scene.RunFrames(4);
     ASSERT_TRUE(rider.dead);
     ASSERT_TRUE(CameraThrown());
-    const auto* camera = rider.CameraObject->GetComponent<engine::Rigidbody>();
-    const glm::vec3 flying = camera->velocity();
+    const auto* flight = rider.CameraObject->GetComponent<CrashCameraFlight>();
+    const glm::vec3 landing = flight->restPosition();
+    const float flown = flight->elapsed();
 
     // The same wall reported again, as a wall still touching the bike would be.
     engine::GameObject* wall = engine::GameObject::Find("RightBorder");
@@ -272,7 +327,8 @@ TEST_F(WallContactTest, RepeatedFastWallContactCrashesOnceAndThrowsTheCameraOnce
 
     EXPECT_EQ(Played(crash.deathSound), 1);
     EXPECT_EQ(rider.CameraObject->GetComponents<engine::Rigidbody>().size(), 1u);
-    EXPECT_EQ(camera->velocity(), flying);
+    EXPECT_EQ(flight->restPosition(), landing) << "it flies on as it was thrown";
+    EXPECT_EQ(flight->elapsed(), flown);
     EXPECT_FALSE(crash.sideBoardsScrapeAudio->activeSelf());
     EXPECT_EQ(rider.CurrentGameState, GameState::Dead);
 }

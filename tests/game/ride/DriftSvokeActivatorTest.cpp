@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RiderScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/ride/PlayerControls.h"
 
@@ -50,6 +53,33 @@ TEST_F(DriftSmokeTest, PoursOutWhileDriftingAndIsPutAwayFiveSecondsAfter) {
     RunSeconds(0.2f);
     EXPECT_FALSE(SmokeOn());
     EXPECT_EQ(Smoke().particleCount(), 0);
+}
+
+TEST_F(DriftSmokeTest, ADriftShowsTheBikeSlidingAndSmokeAlongsideAndTheViewTurns) {
+    const float restYaw = rider.bikeT->localEulerAngles().y;
+    const float restView = rider.CameraObject->transform().localEulerAngles().y;
+    Brake(true);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(rider.isDrifted);
+    // Every smoke of the drift pours out, the one carried along beside the bike too.
+    int smoking = 0;
+    for (const DriftSvokeActivator* smoke :
+         rider.brakesDriftSound->GetComponentsInChildren<DriftSvokeActivator>(true)) {
+        EXPECT_TRUE(smoke->driftSmokeGO->activeSelf()) << smoke->gameObject().name;
+        ++smoking;
+    }
+    EXPECT_EQ(smoking, 2);
+    // The tail has swung out and the view turned with it.
+    const float slid = engine::math::DeltaAngle(restYaw, rider.bikeT->localEulerAngles().y);
+    EXPECT_GT(std::abs(slid), 10.0f);
+    const float turned =
+        engine::math::DeltaAngle(restView, rider.CameraObject->transform().localEulerAngles().y);
+    EXPECT_GT(std::abs(turned), 3.0f);
+    EXPECT_GT(slid * turned, 0.0f) << "the view turns the way the bike slides";
+
+    Brake(false);
+    RunSeconds(1.0f);
+    EXPECT_NEAR(engine::math::DeltaAngle(restYaw, rider.bikeT->localEulerAngles().y), 0.0f, 0.01f);
 }
 
 TEST_F(DriftSmokeTest, ADriftAgainSoonAfterKeepsSmoking) {

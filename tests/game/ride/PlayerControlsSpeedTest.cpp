@@ -257,6 +257,21 @@ TEST_P(SpeedometerNeedleTest, PointsAtTheDisplayedSpeedOnTheBikesDial) {
     EXPECT_NEAR(engine::math::DeltaAngle(needle.y, 0.0f), 0.0f, 0.01f);
 }
 
+TEST_P(SpeedometerNeedleTest, AfterACrashTheSpeedAndTheNeedleFallToNothing) {
+    const NeedleCase& c = GetParam();
+    if (c.motorbikeName) keys::MotorbikeName.Set(c.motorbikeName);
+    rider.minSpeed = 30.0f;
+    rider.TargetSpeed = rider.speed = 60.0f;
+    scene.RunFrames(1);
+    rider.DieOf(CrashCause::FrontRay);
+    scene.RunFrames(18);  // 0.3 s
+    EXPECT_EQ(rider.speed, 0.0f);
+    EXPECT_EQ(rider.curSpeedMetric, 0.0f);
+    const float expectedZ = c.driven ? c.offset : 10.0f;
+    EXPECT_NEAR(engine::math::DeltaAngle(rider.speedArrow_T->localEulerAngles().z, expectedZ), 0.0f,
+                0.01f);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dials, SpeedometerNeedleTest,
     testing::Values(NeedleCase{"Yamaha", "YamahaYZF750R", true, 1.25f, -124.0f},

@@ -1,6 +1,6 @@
 // The rider's sounds made by code: the crash, bump and scrape, and the wheelie's lift, drop and
-// held note. Each is loud but unclipped, as long as its event, made once; loops meet their
-// start without a click, and one-shots die away rather than stop.
+// held note. Each peaks at its level in the mix, is as long as its event and made once; loops
+// meet their start without a click, and one-shots die away rather than stop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/ride/sounds/CrashSounds.h"
+#include "game/ride/sounds/SoundLevels.h"
 #include "game/ride/sounds/WheelieSounds.h"
 
 namespace game::sounds {
@@ -21,12 +22,12 @@ struct SoundCase {
     std::string name;
     MakeClip make;
     float minSeconds, maxSeconds;
-    float maxPeak;
+    float peak;  ///< its level in the mix
 };
 
 class RideSoundTest : public testing::TestWithParam<SoundCase> {};
 
-TEST_P(RideSoundTest, LoudButUnclippedAndAsLongAsItsEvent) {
+TEST_P(RideSoundTest, PeaksAtItsLevelInTheMixAndIsAsLongAsItsEvent) {
     const SoundCase& c = GetParam();
     const std::shared_ptr<engine::AudioClip> clip = c.make();
     EXPECT_EQ(clip, c.make()) << "made once and shared";
@@ -37,18 +38,17 @@ TEST_P(RideSoundTest, LoudButUnclippedAndAsLongAsItsEvent) {
         ASSERT_TRUE(std::isfinite(sample));
         peak = std::max(peak, std::abs(sample));
     }
-    EXPECT_GT(peak, 0.5f);
-    EXPECT_LE(peak, c.maxPeak);
+    EXPECT_NEAR(peak, c.peak, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sounds, RideSoundTest,
-    testing::Values(SoundCase{"Crash", &Crash, 1.0f, 2.5f, 0.95f},
-                    SoundCase{"Bump", &Bump, 0.15f, 0.5f, 0.95f},
-                    SoundCase{"WallScrape", &WallScrapeLoop, 0.5f, 2.0f, 0.95f},
-                    SoundCase{"RearUp", &RearUp, 0.8f, 1.6f, 0.9f},
-                    SoundCase{"RearDown", &RearDown, 0.4f, 1.0f, 0.9f},
-                    SoundCase{"RearUpLoop", &RearUpLoop, 0.5f, 2.0f, 0.9f}),
+    testing::Values(SoundCase{"Crash", &Crash, 1.0f, 2.5f, level::Crash},
+                    SoundCase{"Bump", &Bump, 0.15f, 0.5f, level::Bump},
+                    SoundCase{"WallScrape", &WallScrapeLoop, 0.5f, 2.0f, level::WallScrape},
+                    SoundCase{"RearUp", &RearUp, 0.8f, 1.6f, level::WheelieLift},
+                    SoundCase{"RearDown", &RearDown, 0.4f, 1.0f, level::WheelieDrop},
+                    SoundCase{"RearUpLoop", &RearUpLoop, 0.5f, 2.0f, level::WheelieHold}),
     [](const testing::TestParamInfo<SoundCase>& info) { return info.param.name; });
 
 TEST(RideSoundTest, LoopsMeetTheirStartWithoutAClick) {

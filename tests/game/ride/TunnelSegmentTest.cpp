@@ -19,6 +19,7 @@
 #include "game/ride/PlayerControls.h"
 #include "game/ride/TonnelTriggerController.h"
 #include "game/world/TrackObject.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace game::content {
 namespace {
@@ -98,10 +99,10 @@ TEST_F(TunnelSegmentTest, RidingThroughSwitchesTheLightsOnAndOffAgain) {
 }
 
 TEST(TunnelTrackTest, NeverFollowsItself) {
+    testsupport::HeadlessGame game;  // the road's markings follow the stored mode
     const Tracks entry = TunnelTrack(Highway(), 2, 0.35f);
     EXPECT_EQ(entry.track.name, kTunnelSegmentName);
     EXPECT_EQ(entry.probability, 0.35f);
-    engine::Engine engine;
     engine::GameObject* tunnel = engine::Instantiate(entry.track);
     EXPECT_EQ(tunnel->GetComponent<TrackObject>()->NextTrackException, std::vector<int>{2});
 }

@@ -334,6 +334,18 @@ TEST_F(GameOverScreenTest, TheChallengeButtonTicksWhatTheRiderHasReached) {
     EXPECT_TRUE(gameOver->checkNewChallenges->showPopup) << "and says which";
 }
 
+TEST_F(GameOverScreenTest, TheRidesDistanceCountsForTheChallengesAfterTheScreenZeroedIt) {
+    Start();
+    CrashAndCount(100, 5200.0f);
+    ASSERT_EQ(keys::Distance.Get(), 0.0f) << "the screen has zeroed the ride's totals";
+    Click("ShowChallengesPopup");
+    EXPECT_EQ(keys::RUN_1000_METERS_CHALLENGETICK.Get(), 1);
+    EXPECT_EQ(keys::RUN_5000_METERS_CHALLENGETICK.Get(), 1);
+    EXPECT_EQ(keys::RUN_10000_METERS_CHALLENGETICK.Get(), 0);
+    EXPECT_EQ(gameOver->checkNewChallenges->lastOpenedChallengeText1->text,
+              "Now that's a fast cat");
+}
+
 TEST_F(GameOverScreenTest, TheTraceShowsTheScreenTheMoneyAndTheRideKeys) {
     RegisterGameScreenTraceFields();
     Start();

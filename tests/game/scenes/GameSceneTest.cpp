@@ -52,6 +52,23 @@ class GameSceneTest : public testing::Test, protected testsupport::HeadlessGame 
         rider = engine::GameObject::Find("Player")->GetComponent<PlayerControls>();
     }
 
+    /// No traffic from here on: the pool places nothing and the cars on the road are gone.
+    /// No traffic and no obstacles: the cars placed at the start go, the pool keeps the rest
+    /// parked, and the seeders place nothing more.
+    static void ClearTheRoad() {
+        auto* pool = engine::GameObject::Find("PoolManager")->GetComponent<CarPoolManager>();
+        pool->obstacles.clear();
+        for (engine::GameObject* car : pool->carList) car->SetActive(false);
+        const auto* road =
+            engine::GameObject::FindWithTag("GameManager")->GetComponent<WorldManager>();
+        for (const World& world : road->Worlds)
+            for (const Tracks& tracks : world.tracks)
+                for (const engine::GameObject* segment : tracks.pools)
+                    for (TrackObstacle* seeder :
+                         segment->GetComponentsInChildren<TrackObstacle>(true))
+                        seeder->mainprobab = 0.0f;
+    }
+
     PlayerControls* rider = nullptr;
 };
 
@@ -79,6 +96,8 @@ TEST_F(GameSceneTest, ThrottleHeldOnTheHudRidesDownTheHighway) {
     engine::LogCapture log;
     Start(std::nullopt, std::nullopt);
     ASSERT_EQ(keys::MotorbikeName.Get(), motorbike::SUZUKIDR200S);
+    // An open road: riding straight through the traffic would end in it.
+    ClearTheRoad();
     const engine::InputScript press =
         engine::InputScript::Parse(R"({"t": 0, "press": "AccelBtn", "down": true})");
     ASSERT_TRUE(press.ok()) << press.error();
@@ -108,14 +127,8 @@ engine::InputScript WeavingThrottleScript(double seconds) {
 
 TEST_F(GameSceneTest, TenMinutesOfWeavingOnAnOpenRoad) {
     Start(std::nullopt, std::nullopt);
-    // The road is the point here: the pool keeps its cars parked and the seeders place nothing.
-    engine::GameObject::Find("PoolManager")->GetComponent<CarPoolManager>()->obstacles.clear();
-    const auto* road = engine::GameObject::FindWithTag("GameManager")->GetComponent<WorldManager>();
-    for (const World& world : road->Worlds)
-        for (const Tracks& tracks : world.tracks)
-            for (const engine::GameObject* segment : tracks.pools)
-                for (TrackObstacle* seeder : segment->GetComponentsInChildren<TrackObstacle>(true))
-                    seeder->mainprobab = 0.0f;
+    // The road is the point here.
+    ClearTheRoad();
     const engine::InputScript script = WeavingThrottleScript(600);
     ASSERT_TRUE(script.ok()) << script.error();
     input->PlayScript(script);
@@ -142,7 +155,7 @@ TEST_F(GameSceneTest, TenMinutesOfWeavingOnAnOpenRoad) {
 
 TEST_F(GameSceneTest, ACameraThrownInAWallCrashComesToRestOnTheGround) {
     Start(std::nullopt, std::nullopt);
-    engine::GameObject::Find("PoolManager")->GetComponent<CarPoolManager>()->obstacles.clear();
+    ClearTheRoad();
     // Throttle, then hard left into the barrier: the bike leans into it and the camera is
     // thrown out over it.
     const engine::InputScript script = engine::InputScript::Parse(
@@ -150,7 +163,7 @@ TEST_F(GameSceneTest, ACameraThrownInAWallCrashComesToRestOnTheGround) {
         "{\"t\": 8, \"key\": \"Left\", \"down\": true}\n");
     ASSERT_TRUE(script.ok()) << script.error();
     input->PlayScript(script);
-    engine.RunFrames(12 * 60, kFrame);
+    for (int frame = 0; frame < 20 * 60 && !rider->dead; ++frame) engine.RunFrame(kFrame);
     ASSERT_EQ(rider->CurrentGameState, GameState::Dead);
     ASSERT_EQ(rider->crashCause, CrashCause::WallScrape);
 

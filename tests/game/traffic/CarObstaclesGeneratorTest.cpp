@@ -71,6 +71,37 @@ TEST_F(CarObstaclesGeneratorTest, PlacesOneCarPerFrameWhileTheZoneIsEmpty) {
     }
 }
 
+TEST_F(CarObstaclesGeneratorTest, TheFirstFrameOfTheRideFillsTheRoadUpToTheZone) {
+    controls->SetGameState(GameState::Pause);
+    Build("TwoWayMode");
+    spawner->prefillFrom = 50.0f;
+    spawner->prefillSpacing = 40.0f;
+    controls->speed = controls->minSpeed;  // too slow for the zone's own cars
+    RunFrames(3);
+    EXPECT_TRUE(NewlyPlaced().empty()) << "not before the ride is on";
+
+    controls->SetGameState(GameState::Playing);
+    RunFrame();
+    const std::vector<engine::GameObject*> placed = NewlyPlaced();
+    // One every 40 (and up to 20 more) from 50 up to 40 short of the zone.
+    const float zoneAhead = spawner->transform().localPosition().z;
+    EXPECT_EQ(placed.size(), static_cast<size_t>((zoneAhead - 40.0f - 50.0f) / 40.0f) + 1);
+    int oncoming = 0;
+    for (engine::GameObject* car : placed) {
+        const float ahead = rider->transform().position().z - car->transform().position().z;
+        EXPECT_GE(ahead, 50.0f);
+        EXPECT_LT(ahead, zoneAhead);
+        const bool inOncomingLane = LaneOf(*car) >= 2;
+        oncoming += inOncomingLane ? 1 : 0;
+        EXPECT_NEAR(car->transform().forward().z, inOncomingLane ? 1.0f : -1.0f, 1e-5f);
+    }
+    EXPECT_EQ(spawner->rearLanesCarsCount, oncoming);
+    EXPECT_EQ(spawner->sameDirLanesCarsCount, static_cast<int>(placed.size()) - oncoming);
+
+    RunFrames(30);
+    EXPECT_TRUE(NewlyPlaced().empty()) << "only once";
+}
+
 TEST_F(CarObstaclesGeneratorTest, AnyCarInsideTheZoneBlocksSpawning) {
     Build();
     RunFrame();

@@ -165,10 +165,11 @@ TEST_F(CarTemplatesTest, ThePoolHoldsTheModesCarsAndThePoliceSlotLast) {
         int clones;
     };
     const size_t looks = TrafficCarLooks().size();
-    for (const Case& c :
-         {Case{"OneWayMode", true, looks, 5}, Case{"TimeTrialMode", false, looks, 5},
-          Case{"TwoWayMode", true, 2 * looks, 3}, Case{"PolicePursuitMode", true, looks + 1, 5},
-          Case{"PolicePursuitMode", false, looks, 5}}) {
+    for (const Case& c : {Case{"OneWayMode", true, looks, kOneWayClonesPerTemplate},
+                          Case{"TimeTrialMode", false, looks, kOneWayClonesPerTemplate},
+                          Case{"TwoWayMode", true, 2 * looks, kTwoWayClonesPerTemplate},
+                          Case{"PolicePursuitMode", true, looks + 1, kOneWayClonesPerTemplate},
+                          Case{"PolicePursuitMode", false, looks, kOneWayClonesPerTemplate}}) {
         SCOPED_TRACE(testing::Message()
                      << c.mode << (c.withPolice ? " with" : " without") << " police template");
         SetMode(c.mode);

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "TrafficScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/content/cars/TrafficLayout.h"
 #include "game/content/cars/TrafficRig.h"
 #include "game/traffic/CarObstaclesDeactivator.h"
 
@@ -24,6 +28,8 @@ class TrafficPhysicsTest : public TrafficTest {
         zones = AttachTrafficZones(*rider, kLanes);
         controls->minSpeed = 10.0f;
     }
+    /// The zone on its own, without the cars the ride starts with.
+    void WithoutStartTraffic() { zones.spawner->prefillSpacing = 0.0f; }
 
     static engine::Bounds BoundsOf(const engine::Component& zone) {
         return zone.GetComponent<engine::BoxCollider>()->bounds();
@@ -33,7 +39,34 @@ class TrafficPhysicsTest : public TrafficTest {
     TrafficZones zones;
 };
 
+TEST_F(TrafficPhysicsTest, TheRideStartsWithTrafficAllTheWayToTheZone) {
+    // At the minimum speed, which places no car of its own, so all are the start's.
+    controls->speed = controls->minSpeed;
+    RunFrame();
+    const float zoneAhead = kSpawnZoneCenter.z;
+    std::vector<float> ahead;
+    for (engine::GameObject* car : pool->carList) {
+        if (!car->activeSelf()) continue;
+        ahead.push_back(rider->transform().position().z - car->transform().position().z);
+        EXPECT_NEAR(car->transform().position().x,
+                    kLanes[static_cast<size_t>(LaneIndexOf(kLanes, car->transform().position().x))],
+                    1e-4f);
+    }
+    std::sort(ahead.begin(), ahead.end());
+    ASSERT_FALSE(ahead.empty());
+    EXPECT_GE(ahead.front(), kStartTrafficFrom);
+    EXPECT_LT(ahead.back(), zoneAhead);
+    // Spaced as the zone spaces them: one every spacing or so, none left out on the way.
+    EXPECT_GE(ahead.size(),
+              static_cast<size_t>((zoneAhead - kStartTrafficFrom) / kStartTrafficSpacing) - 2);
+    for (size_t i = 1; i < ahead.size(); ++i)
+        EXPECT_LE(ahead[i] - ahead[i - 1], 1.5f * kStartTrafficSpacing) << i;
+    RunFrames(30);
+    EXPECT_EQ(pool->ActiveCarCount(), static_cast<int>(ahead.size())) << "only at the start";
+}
+
 TEST_F(TrafficPhysicsTest, ACarBlocksTheZoneUntilItHasLeftAndGoesAtTheFrontZone) {
+    WithoutStartTraffic();
     controls->speed = 30.0f;  // the rider stands; the cars drive off ahead
     RunFrame();
     ASSERT_EQ(pool->ActiveCarCount(), 1);
@@ -48,7 +81,9 @@ TEST_F(TrafficPhysicsTest, ACarBlocksTheZoneUntilItHasLeftAndGoesAtTheFrontZone)
         if (zones.spawner->carsInsideList.empty()) break;
         EXPECT_EQ(pool->ActiveCarCount(), 1);
     }
-    EXPECT_GT(frames, 60) << "it takes the car seconds to leave the 180 long zone";
+    // At most 60 units/s from the zone's middle to its far end.
+    EXPECT_GT(frames, static_cast<int>(kSpawnZoneSize.z / 2.0f / 60.0f / kFrame))
+        << "it takes the car a while to leave the zone";
     EXPECT_EQ(pool->ActiveCarCount(), 2) << "the next car follows in the same frame";
 
     const float frontZoneNear = BoundsOf(*zones.front).max.z;
@@ -58,6 +93,7 @@ TEST_F(TrafficPhysicsTest, ACarBlocksTheZoneUntilItHasLeftAndGoesAtTheFrontZone)
 }
 
 TEST_F(TrafficPhysicsTest, CarsTheRiderPassesGoAtTheRearZone) {
+    WithoutStartTraffic();
     controls->speed = 30.0f;
     RunFrame();
     controls->speed = 0.0f;  // no more cars

@@ -85,7 +85,7 @@ class TrafficTest : public ::testing::Test, protected testsupport::HeadlessGame 
         return *pool;
     }
 
-    /// A spawn zone 300 ahead of the rider, started by one frame.
+    /// A spawn zone where the game puts it ahead of the rider, started by one frame.
     CarObstaclesGenerator& MakeSpawner(glm::vec3 localScale = glm::vec3(1.0f)) {
         engine::GameObject* zone = engine::GameObject::Create("CarSpawnZone", &rider->transform());
         zone->transform().SetLocalPosition(kSpawnZoneCenter);
