@@ -16,6 +16,7 @@
 #include "game/hud/GameUIController.h"
 #include "game/menu/LevelLoader.h"
 #include "game/ride/CrashLayers.h"
+#include "game/scenery/SceneryLayers.h"
 #include "game/services/QualityFallback.h"
 #include "game/sound/BgMusicController.h"
 
@@ -28,6 +29,7 @@ void RegisterGameScene() {
 void BuildGameScene(engine::Scene&) {
     const content::HighwayTuning& highway = content::Tuning::Game().highway;
     crash_layers::KeepGroundForTheCrashCamera();
+    scenery_layers::ApplySceneryContactRules();
     content::ApplyHighwayLook(highway);
     engine::GameObject* sun = content::CreateSun();
     const content::GameHud hud = content::BuildGameHud();

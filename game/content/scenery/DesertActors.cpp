@@ -1,0 +1,93 @@
+#include "game/content/scenery/DesertActors.h"
+
+#include <array>
+
+#include "engine/core/Transform.h"
+#include "game/content/scenery/Animals.h"
+#include "game/content/scenery/RoadHazards.h"
+#include "game/content/scenery/RoadsideFigures.h"
+#include "game/content/scenery/RoadsideMovers.h"
+#include "game/content/scenery/RoadsideProps.h"
+
+namespace game::content {
+namespace {
+
+constexpr glm::vec4 kStallSign{0.86f, 0.30f, 0.18f, 1.0f};
+constexpr glm::vec4 kMountainRock{0.60f, 0.46f, 0.40f, 1.0f};
+constexpr glm::vec4 kMountainSnow{0.96f, 0.94f, 0.92f, 1.0f};
+
+/// x just beyond the border on side (0: the rider's right, -x; 1: the left, +x), out further
+/// by out.
+float Beyond(const HighwayTuning& highway, int side, float out) {
+    const float face = highway.BarrierFaceXs()[static_cast<size_t>(side)];
+    return side == 0 ? face - out : face + out;
+}
+
+/// Facing along the road either way: 180 walks with the rider, 0 against it.
+float AlongRoad(int i) {
+    return i % 2 == 0 ? 0.0f : 180.0f;
+}
+
+}  // namespace
+
+void AddDesertVergeLife(engine::Transform& art, const HighwayTuning& highway, float length,
+                        int variant) {
+    for (int i = 0; i < 3; ++i) {
+        const int side = (i + variant) % 2;
+        const float z = -length * (0.18f + 0.3f * static_cast<float>(i));
+        AddDesertPedestrian(art, {Beyond(highway, side, 2.5f), 0.0f, z}, AlongRoad(i + variant),
+                            i + variant);
+    }
+    AddCamel(art, {Beyond(highway, 1, 12.0f), 0.0f, -length * 0.62f}, 0.0f);
+    AddCamel(art, {Beyond(highway, 1, 16.0f), 0.0f, -length * 0.66f}, 180.0f);
+    AddSwayingSign(art, {Beyond(highway, variant % 2, 1.5f), 0.0f, -length * 0.4f}, kStallSign);
+    AddRoadsideMover(art, MoverKind::Cart, {Beyond(highway, 0, 4.0f), 0.0f, -length * 0.85f});
+}
+
+void AddWarriorStand(engine::Transform& art, const HighwayTuning& highway, float length) {
+    AddWarrior(art, {Beyond(highway, 0, 3.0f), 0.0f, -length * 0.5f}, -90.0f);
+    AddDesertPedestrian(art, {Beyond(highway, 0, 9.0f), 0.0f, -length * 0.46f}, 0.0f, 2);
+    AddCamel(art, {Beyond(highway, 0, 14.0f), 0.0f, -length * 0.54f}, 90.0f);
+}
+
+void AddOasisLife(engine::Transform& art, const HighwayTuning& highway, float length) {
+    // The two lanes on the oasis's side are under water; the other two stay dry.
+    const auto& lanes = highway.laneCenters;
+    const float laneHalf = (lanes[3] - lanes[2]) * 0.5f;
+    AddWaterCrossing(art, lanes[2] - laneHalf + 0.4f, highway.BarrierFaceXs()[1] + 6.0f,
+                     -length * 0.5f, 14.0f);
+    for (int i = 0; i < 3; ++i)
+        AddSwayingPalm(art,
+                       {Beyond(highway, 1, 6.0f + 3.0f * i), 0.0f, -length * (0.38f + 0.1f * i)},
+                       0.9f + 0.1f * i);
+    AddCamel(art, {Beyond(highway, 1, 22.0f), 0.0f, -length * 0.45f}, 90.0f);
+    AddCamel(art, {Beyond(highway, 1, 25.0f), 0.0f, -length * 0.56f}, 90.0f);
+    AddDesertPedestrian(art, {Beyond(highway, 1, 3.0f), 0.0f, -length * 0.6f}, 180.0f, 1);
+    AddDesertPedestrian(art, {Beyond(highway, 0, 2.5f), 0.0f, -length * 0.42f}, 0.0f, 3);
+}
+
+void AddDesertYard(engine::Transform& art, const HighwayTuning& highway, float length) {
+    AddDoorShed(art, {Beyond(highway, 1, 12.0f), 0.0f, -length * 0.3f});
+    AddRoadsideMover(art, MoverKind::Tractor, {Beyond(highway, 1, 4.0f), 0.0f, -length * 0.36f});
+    AddDesertPedestrian(art, {Beyond(highway, 1, 3.0f), 0.0f, -length * 0.25f}, 180.0f, 0);
+}
+
+void AddCanyonLogs(engine::Transform& art, const HighwayTuning& highway, float length) {
+    const auto& lanes = highway.laneCenters;
+    // Each in a lane of its own, far enough apart to weave between.
+    AddWoodLog(art, {lanes[0], 0.0f, -length * 0.35f});
+    AddWoodLog(art, {lanes[2], 0.0f, -length * 0.7f});
+}
+
+void AddDesertStartLife(engine::Transform& art, const HighwayTuning& highway) {
+    AddLion(art, {Beyond(highway, 1, 7.0f), 0.0f, -highway.startRoadBehind - 45.0f}, 30.0f);
+    AddDesertPedestrian(art, {Beyond(highway, 0, 2.5f), 0.0f, -highway.startRoadBehind - 30.0f},
+                        180.0f, 1);
+    AddCamel(art, {Beyond(highway, 0, 12.0f), 0.0f, -highway.startRoadBehind - 90.0f}, 0.0f);
+}
+
+void AddDesertHorizon(engine::Transform& generator) {
+    AddDistantMountains(generator, 420.0f, kMountainRock, kMountainSnow);
+}
+
+}  // namespace game::content

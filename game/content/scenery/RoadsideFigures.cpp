@@ -1,0 +1,148 @@
+#include "game/content/scenery/RoadsideFigures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "game/content/scenery/ActorParts.h"
+#include "game/content/scenery/ClothingTextures.h"
+#include "game/content/scenery/Figure.h"
+#include "game/content/scenery/FigureClips.h"
+#include "game/content/scenery/ScenerySounds.h"
+#include "game/scenery/MiamiManScript.h"
+#include "game/scenery/ZuluManScript.h"
+
+namespace game::content {
+namespace {
+
+/// A pedestrian's trigger reaches from the pavement over the shoulder across the nearest
+/// lane, and this far along the road either way.
+constexpr float kFrightReach = 11.5f;
+constexpr float kFrightAlong = 5.0f;
+constexpr float kWalkSpeed = 1.3f;
+constexpr float kPedestrianSignal = 30.0f;
+constexpr float kCityVisible = 90.0f;
+/// A wake zone reaches this much beyond the farthest distance its actor reacts to.
+constexpr float kWakeMargin = 20.0f;
+
+constexpr std::array<glm::vec4, 3> kSkins{glm::vec4{0.78f, 0.58f, 0.42f, 1.0f},
+                                          glm::vec4{0.55f, 0.38f, 0.26f, 1.0f},
+                                          glm::vec4{0.36f, 0.24f, 0.17f, 1.0f}};
+constexpr std::array<glm::vec4, 4> kRobes{
+    glm::vec4{0.96f, 0.95f, 0.91f, 1.0f}, glm::vec4{0.62f, 0.56f, 0.46f, 1.0f},
+    glm::vec4{0.30f, 0.34f, 0.44f, 1.0f}, glm::vec4{0.80f, 0.68f, 0.50f, 1.0f}};
+constexpr std::array<glm::vec4, 3> kHair{glm::vec4{0.10f, 0.08f, 0.06f, 1.0f},
+                                         glm::vec4{0.45f, 0.30f, 0.15f, 1.0f},
+                                         glm::vec4{0.82f, 0.70f, 0.42f, 1.0f}};
+
+template <class T, size_t N>
+const T& Pick(const std::array<T, N>& items, int variant) {
+    return items[static_cast<size_t>(std::abs(variant)) % N];
+}
+
+engine::GameObject* PlaceActor(const char* name, engine::Transform& parent, glm::vec3 at,
+                               float yaw) {
+    engine::GameObject* actor = engine::GameObject::Create(name, &parent);
+    actor->transform().SetLocalPosition(at);
+    actor->transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
+    return actor;
+}
+
+/// The way from the figure away from the road, in the figure's own space.
+glm::vec3 AwayFromRoad(glm::vec3 at, float yaw) {
+    const glm::vec3 away{at.x >= 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f};
+    return glm::inverse(engine::math::EulerToQuat({0.0f, yaw, 0.0f})) * away;
+}
+
+/// The figure's trigger: from a little behind it to reach towards the road, alongRoad either
+/// way along it.
+void SenseTowardsRoad(engine::GameObject& figure, glm::vec3 at, float yaw, float reach,
+                      float alongRoad) {
+    constexpr float kBehind = 1.5f;
+    const glm::vec3 across = AwayFromRoad(at, yaw);
+    const glm::vec3 size = glm::abs(across) * (reach + kBehind) +
+                           (glm::vec3(1.0f, 0.0f, 1.0f) - glm::abs(across)) * (2.0f * alongRoad) +
+                           glm::vec3(0.0f, 4.0f, 0.0f);
+    MakeRiderSensor(figure, size,
+                    -across * ((reach - kBehind) * 0.5f) + glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+template <class Script>
+Script& MakePedestrian(engine::GameObject& man, glm::vec3 at, float yaw, const FigureRig& rig) {
+    SenseTowardsRoad(man, at, yaw, kFrightReach, kFrightAlong);
+    auto* animator = man.AddComponent<engine::render::Animator>();
+    AddPedestrianClips(*animator, rig, kWalkSpeed, AwayFromRoad(at, yaw));
+    AddVoice(man, 90.0f);
+    auto* script = man.AddComponent<Script>();
+    script->anim = animator;
+    script->signalDistance = kPedestrianSignal;
+    script->frightSound_1 = sounds::FrightShout();
+    script->frightSound_2 = sounds::FrightYelp();
+    return *script;
+}
+
+}  // namespace
+
+engine::GameObject* AddDesertPedestrian(engine::Transform& parent, glm::vec3 at, float yaw,
+                                        int variant) {
+    engine::GameObject* man = PlaceActor("DesertPedestrian", parent, at, yaw);
+    FigureLook look;
+    look.dress = Dress::Robe;
+    look.skin = Pick(kSkins, variant);
+    look.clothes = Pick(kRobes, variant);
+    const FigureRig rig = BuildFigure(*man, look);
+    auto& script = MakePedestrian<ArabManScript>(*man, at, yaw, rig);
+    AddWakeZone(*man, kPedestrianSignal + kWakeMargin, {&script, script.anim});
+    return man;
+}
+
+engine::GameObject* AddCityPedestrian(engine::Transform& parent, glm::vec3 at, float yaw,
+                                      int variant) {
+    engine::GameObject* man = PlaceActor("CityPedestrian", parent, at, yaw);
+    FigureLook look;
+    look.dress = Dress::City;
+    look.skin = Pick(kSkins, variant);
+    look.hair = Pick(kHair, variant + 1);
+    look.trim = {0.08f, 0.08f, 0.09f, 1.0f};
+    const auto& textures = ClothingTextures();
+    // The figure's own material: its clothes change without changing anyone else's.
+    auto clothes = std::make_shared<engine::render::Material>("CityPedestrianClothes");
+    clothes->mainTexture = Pick(textures, variant);
+    const FigureRig rig = BuildFigure(*man, look, clothes);
+    auto& script = MakePedestrian<MiamiManScript>(*man, at, yaw, rig);
+    script.visibleDistance = kCityVisible;
+    script.manMesh = rig.renderers;
+    script.texture_1 = textures[0];
+    script.texture_2 = textures[1];
+    script.texture_3 = textures[2];
+    script.texture_4 = textures[3];
+    AddWakeZone(*man, std::max(kPedestrianSignal, kCityVisible) + kWakeMargin,
+                {&script, script.anim});
+    return man;
+}
+
+engine::GameObject* AddWarrior(engine::Transform& parent, glm::vec3 at, float yaw) {
+    engine::GameObject* man = PlaceActor("Warrior", parent, at, yaw);
+    FigureLook look;
+    look.dress = Dress::Warrior;
+    look.skin = kSkins[2];
+    const FigureRig rig = BuildFigure(*man, look);
+    // His trigger reaches across the two nearer lanes: he is hard to pass unseen.
+    SenseTowardsRoad(*man, at, yaw, 20.0f, 8.0f);
+    auto* animator = man->AddComponent<engine::render::Animator>();
+    AddWarriorClips(*animator, rig);
+    AddVoice(*man, 140.0f);
+    auto* script = man->AddComponent<ZuluManScript>();
+    script->anim = animator;
+    script->frightSound_1 = sounds::WarCry();
+    script->frightSound_2 = sounds::WarShout();
+    AddWakeZone(*man, script->signalDistance + kWakeMargin, {script, animator});
+    return man;
+}
+
+}  // namespace game::content
