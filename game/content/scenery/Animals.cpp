@@ -117,7 +117,7 @@ std::array<engine::Transform*, 4> AddLegs(engine::GameObject& animal,
 void AddLionClips(engine::render::Animator& animator, engine::Transform& body,
                   const std::array<engine::Transform*, 4>& legs, LionStartRunScript& script) {
     // Lying low with its head up, swaying, for the first moments of the ride; then it runs.
-    constexpr float kRest = 3.0f;
+    constexpr float kRest = 2.0f;
     animator.AddClip(std::string(anim_flag::StartRun), false,
                      {"LionRest", kRest, true,
                       [&body, legs](float t) {

@@ -41,7 +41,7 @@ void AddDesertVergeLife(engine::Transform& art, const HighwayTuning& highway, fl
     AddCamel(art, {Beyond(highway, 1, 12.0f), 0.0f, -length * 0.62f}, 0.0f);
     AddCamel(art, {Beyond(highway, 1, 16.0f), 0.0f, -length * 0.66f}, 180.0f);
     AddSwayingSign(art, {Beyond(highway, variant % 2, 1.5f), 0.0f, -length * 0.4f}, kStallSign);
-    AddRoadsideMover(art, MoverKind::Cart, {Beyond(highway, 0, 4.0f), 0.0f, -length * 0.85f});
+    AddRoadsideMover(art, MoverKind::Cart, {Beyond(highway, 0, 10.0f), 0.0f, -length * 0.85f});
 }
 
 void AddWarriorStand(engine::Transform& art, const HighwayTuning& highway, float length) {
@@ -68,7 +68,7 @@ void AddOasisLife(engine::Transform& art, const HighwayTuning& highway, float le
 
 void AddDesertYard(engine::Transform& art, const HighwayTuning& highway, float length) {
     AddDoorShed(art, {Beyond(highway, 1, 12.0f), 0.0f, -length * 0.3f});
-    AddRoadsideMover(art, MoverKind::Tractor, {Beyond(highway, 1, 4.0f), 0.0f, -length * 0.36f});
+    AddRoadsideMover(art, MoverKind::Tractor, {Beyond(highway, 1, 10.0f), 0.0f, -length * 0.36f});
     AddDesertPedestrian(art, {Beyond(highway, 1, 3.0f), 0.0f, -length * 0.25f}, 180.0f, 0);
 }
 
@@ -80,14 +80,14 @@ void AddCanyonLogs(engine::Transform& art, const HighwayTuning& highway, float l
 }
 
 void AddDesertStartLife(engine::Transform& art, const HighwayTuning& highway) {
-    AddLion(art, {Beyond(highway, 1, 7.0f), 0.0f, -highway.startRoadBehind - 45.0f}, 30.0f);
+    AddLion(art, {Beyond(highway, 1, 7.0f), 0.0f, -highway.startRoadBehind - 150.0f}, 30.0f);
     AddDesertPedestrian(art, {Beyond(highway, 0, 2.5f), 0.0f, -highway.startRoadBehind - 30.0f},
                         180.0f, 1);
     AddCamel(art, {Beyond(highway, 0, 12.0f), 0.0f, -highway.startRoadBehind - 90.0f}, 0.0f);
 }
 
 void AddDesertHorizon(engine::Transform& generator) {
-    AddDistantMountains(generator, 420.0f, kMountainRock, kMountainSnow);
+    AddDistantMountains(generator, 470.0f, kMountainRock, kMountainSnow);
 }
 
 }  // namespace game::content

@@ -32,6 +32,10 @@ void AddWheel(MeshParts& parts, glm::vec3 at, float radius, float width) {
     parts.Add(MeshBuilder::Cylinder(radius, width, 12, kTyre), at, glm::vec3(0.0f, 0.0f, 90.0f));
 }
 
+/// Rolling only while the rider is this near, even a rider at the slowest a bike goes is by
+/// before a mover set out far enough has crossed the verge (see AddRoadsideMover).
+constexpr float kSignalDistance = 50.0f;
+
 struct MoverArt {
     std::shared_ptr<engine::render::Mesh> mesh;
     glm::vec3 size;  ///< of its solid box, standing on y = 0
@@ -48,7 +52,7 @@ MoverArt Tractor() {
         AddWheel(p, {x, 0.8f, -0.6f}, 0.8f, 0.5f);
         AddWheel(p, {x, 0.45f, 1.3f}, 0.45f, 0.35f);
     }
-    return {p.Merge("Tractor"), {2.4f, 3.0f, 3.4f}, 2.5f};
+    return {p.Merge("Tractor"), {2.4f, 3.0f, 3.4f}, 2.0f};
 }
 
 MoverArt Forklift() {
@@ -63,7 +67,7 @@ MoverArt Forklift() {
         AddWheel(p, {x * 1.1f, 0.3f, -0.9f}, 0.3f, 0.25f);
     }
     p.Add(MeshBuilder::Box({1.2f, 0.06f, 1.4f}, kForkliftYellow), {0.0f, 3.0f, -0.1f});
-    return {p.Merge("Forklift"), {1.6f, 3.0f, 3.2f}, 3.0f};
+    return {p.Merge("Forklift"), {1.6f, 3.0f, 3.2f}, 2.0f};
 }
 
 MoverArt Cart() {
@@ -88,7 +92,10 @@ const MoverArt& Art(MoverKind kind) {
 engine::GameObject* AddRoadsideMover(engine::Transform& parent, MoverKind kind, glm::vec3 at) {
     const MoverArt& art = Art(kind);
     const float towardsRoad = at.x >= 0.0f ? -90.0f : 90.0f;
-    engine::GameObject* mover = AddPivot("RoadsideMover", parent, at, {0.0f, towardsRoad, 0.0f});
+    // The wake zone stays at the mover's place, beside its body rather than under it: a
+    // volume under a body is part of that body, and would stand in the rider's way.
+    engine::GameObject* spot = AddPivot("RoadsideMoverSpot", parent, at, {0.0f, towardsRoad, 0.0f});
+    engine::GameObject* mover = AddPivot("RoadsideMover", spot->transform());
     mover->layer = crash_layers::Roadside;
     AddModel("Body", mover->transform(), art.mesh);
     mover->AddComponent<engine::Rigidbody>()->SetKinematic(true);
@@ -98,8 +105,8 @@ engine::GameObject* AddRoadsideMover(engine::Transform& parent, MoverKind kind, 
     mover->AddComponent<ObstaclesTypeCol_GameOver>()->collisionType = CollisionType::Stone;
     auto* movement = mover->AddComponent<EnemyMovement>();
     movement->Speed = art.speed;
-    movement->SignalDistance = 70.0f;
-    AddWakeZone(*mover, movement->SignalDistance + 20.0f, {movement});
+    movement->SignalDistance = kSignalDistance;
+    AddWakeZone(*spot, movement->SignalDistance + 20.0f, {movement});
     return mover;
 }
 

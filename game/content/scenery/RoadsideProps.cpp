@@ -85,18 +85,22 @@ engine::GameObject* AddLightShaft(engine::Transform& parent, glm::vec3 at, float
                                   glm::vec4 color) {
     static const auto beam = [] {
         MeshParts p;
-        // Narrow at the lamp, wide at the ground, fading both ways through its layers.
+        // Narrow at the lamp, wide at the ground: layers ever wider and shorter, standing on
+        // the same ground line, so the light is strongest in its core.
         for (int i = 0; i < 3; ++i) {
-            const float w = 1.0f + 0.8f * i;
-            p.Add(MeshBuilder::Box({w, 1.0f, 0.01f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.28f)),
-                  {0.0f, 0.0f, 0.0f});
+            const float w = 1.0f + 0.8f * static_cast<float>(i);
+            const float h = 1.0f - 0.3f * static_cast<float>(i);
+            p.Add(MeshBuilder::Box({w, h, 0.01f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.28f)),
+                  {0.0f, (h - 1.0f) * 0.5f, 0.0f});
         }
         return p.Merge("LightShaft");
     }();
+    // The turning pivot carries the wake zone unscaled; the beam under it is stretched.
     engine::GameObject* shaft =
-        AddModel("LightShaft", parent, beam, at + glm::vec3(0.0f, height * 0.5f, 0.0f));
-    shaft->transform().SetLocalScale({1.4f, height, 1.0f});
-    shaft->GetComponent<engine::render::MeshRenderer>()->SetSharedMaterial(
+        AddPivot("LightShaft", parent, at + glm::vec3(0.0f, height * 0.5f, 0.0f));
+    engine::GameObject* glow = AddModel("Beam", shaft->transform(), beam);
+    glow->transform().SetLocalScale({1.4f, height, 1.0f});
+    glow->GetComponent<engine::render::MeshRenderer>()->SetSharedMaterial(
         GlowingMaterial("LightShaft", color, color * 0.8f, true));
     auto* look = shaft->AddComponent<ShaftsLookAt>();
     AddWakeZone(*shaft, 200.0f, {look});
@@ -106,7 +110,7 @@ engine::GameObject* AddLightShaft(engine::Transform& parent, glm::vec3 at, float
 engine::GameObject* AddDistantMountains(engine::Transform& parent, float distance, glm::vec4 rock,
                                         glm::vec4 snow) {
     std::mt19937 random(53u);
-    std::uniform_real_distribution<float> height(0.18f, 0.32f), jitter(-0.5f, 0.5f);
+    std::uniform_real_distribution<float> height(0.06f, 0.13f), jitter(-0.5f, 0.5f);
     MeshParts p;
     constexpr int kPeaks = 28;
     for (int i = 0; i < kPeaks; ++i) {
@@ -116,9 +120,9 @@ engine::GameObject* AddDistantMountains(engine::Transform& parent, float distanc
         const glm::vec3 at{std::sin(angle) * distance, 0.0f, std::cos(angle) * distance};
         const float yaw = angle * 180.0f / std::numbers::pi_v<float>;
         // A broad cone of rock, its snowy cap a smaller cone on the top part.
-        p.Add(Frustum(h * 1.1f, 0.0f, h, 6, rock), at + glm::vec3(0, h * 0.5f, 0),
+        p.Add(Frustum(h * 1.8f, 0.0f, h, 6, rock), at + glm::vec3(0, h * 0.5f, 0),
               glm::vec3(0.0f, yaw, 0.0f));
-        p.Add(Frustum(h * 0.33f, 0.0f, h * 0.3f, 6, snow), at + glm::vec3(0, h * 0.86f, 0),
+        p.Add(Frustum(h * 0.54f, 0.0f, h * 0.3f, 6, snow), at + glm::vec3(0, h * 0.86f, 0),
               glm::vec3(0.0f, yaw, 0.0f));
     }
     engine::GameObject* ring = AddModel("DistantMountains", parent, p.Merge("Mountains"));
