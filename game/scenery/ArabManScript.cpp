@@ -4,13 +4,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/RequiredLookup.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 #include "game/scenery/AnimationFlags.h"
+#include "game/scenery/SceneryRandom.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ void ArabManScript::OnTriggerEnter(engine::Collider& other) {
     anim->SetBool(anim_flag::AllowWalk, false);
     anim->SetBool(anim_flag::AllowIdle, false);
     anim->SetBool(anim_flag::AllowFright, true);
-    audioSource_->PlayOneShot(engine::Random::Range(0, 2) == 0 ? frightSound_1 : frightSound_2);
+    audioSource_->PlayOneShot(scenery_random::Range(0, 2) == 0 ? frightSound_1 : frightSound_2);
 }
 
 void ArabManScript::OnDisable() {

@@ -1,8 +1,8 @@
 #include "game/scenery/CamelRotScript.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/render/Animator.h"
+#include "game/scenery/SceneryRandom.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void CamelRotScript::OnEnable() {
 
 void CamelRotScript::FixedUpdate() {
     if (!allowInit) return;
-    const float side = engine::Random::Range(0, 2) == 0 ? -90.0f : 90.0f;
+    const float side = scenery_random::Range(0, 2) == 0 ? -90.0f : 90.0f;
     transform().SetLocalEulerAngles({0.0f, side, 0.0f});
     ++i;
     allowInit = false;

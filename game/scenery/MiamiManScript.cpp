@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/scenery/SceneryRandom.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void MiamiManScript::Show() {
     const std::array<const std::shared_ptr<engine::render::Texture>*, 4> clothes{
         &texture_1, &texture_2, &texture_3, &texture_4};
     manMesh.front()->sharedMaterial()->mainTexture =
-        *clothes[static_cast<size_t>(engine::Random::Range(0, 4))];
+        *clothes[static_cast<size_t>(scenery_random::Range(0, 4))];
     allowChangeTexture = false;
 }
 

@@ -1,8 +1,8 @@
 #include "game/scenery/ROtate.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/scenery/SceneryRandom.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void ROtate::Update() {
     timer += dt;
     if (timer > kTurnSeconds) {
         timer = 0.0f;
-        sign = engine::Random::Value() > 0.5f ? 1.0f : -1.0f;
+        sign = scenery_random::Value() > 0.5f ? 1.0f : -1.0f;
     }
     transform().Rotate({0.0f, 0.0f, 1.0f}, sign * kDegreesPerSecond * dt, engine::Space::Self);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A sphere around a roadside actor that only the rider's body reaches (layer RiderSense):
+// A volume around a roadside actor that only the rider's body reaches (layer RiderSense):
 // the actor's components run while the rider is inside it and sleep, disabled, while the
 // rider is out, so an actor far down the road or left behind costs no frame, step or
-// animation work. The sphere must reach further than any distance the actor reacts to, so
+// animation work. The volume must reach further than any distance the actor reacts to, so
 // that the actor has seen the rider leave before it falls asleep.
 //
 // Asleep from the start. Deactivated with its segment it falls asleep as well, since the

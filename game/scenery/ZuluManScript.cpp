@@ -4,13 +4,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/RequiredLookup.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "game/core/GameNames.h"
 #include "game/core/SettingsKeys.h"
 #include "game/scenery/AnimationFlags.h"
+#include "game/scenery/SceneryRandom.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void ZuluManScript::FixedUpdate() {
 void ZuluManScript::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().name != object_name::Player) return;
     anim->SetBool(anim_flag::AllowAttack, true);
-    audioSource_->PlayOneShot(engine::Random::Range(0, 2) == 0 ? frightSound_1 : frightSound_2);
+    audioSource_->PlayOneShot(scenery_random::Range(0, 2) == 0 ? frightSound_1 : frightSound_2);
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ class WakeZone;
 
 namespace game::content {
 
-/// A sphere of radius around actor, reached by the rider's body alone, in which sleepers run.
+/// A square of half-width radius around actor, reached by the rider's body alone, in which
+/// sleepers run.
 WakeZone& AddWakeZone(engine::GameObject& actor, float radius,
                       std::initializer_list<engine::Component*> sleepers);
 

@@ -98,7 +98,8 @@ engine::GameObject* AddRoadsideMover(engine::Transform& parent, MoverKind kind, 
     engine::GameObject* mover = AddPivot("RoadsideMover", spot->transform());
     mover->layer = crash_layers::Roadside;
     AddModel("Body", mover->transform(), art.mesh);
-    mover->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    auto* body = mover->AddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
     auto* box = mover->AddComponent<engine::BoxCollider>();
     box->SetSize(art.size);
     box->SetCenter({0.0f, art.size.y * 0.5f, 0.0f});
@@ -106,7 +107,9 @@ engine::GameObject* AddRoadsideMover(engine::Transform& parent, MoverKind kind, 
     auto* movement = mover->AddComponent<EnemyMovement>();
     movement->Speed = art.speed;
     movement->SignalDistance = kSignalDistance;
-    AddWakeZone(*spot, movement->SignalDistance + 20.0f, {movement});
+    // Asleep it leaves the physics world as well: a body there is tested against every
+    // volume around it each step, the rider far or not.
+    AddWakeZone(*spot, movement->SignalDistance + 20.0f, {movement, body, box});
     return mover;
 }
 
