@@ -9,7 +9,7 @@ namespace game::scenery_layers {
 
 /// The layer of the rider's solid body.
 inline constexpr int RiderBody = 0;
-/// Volumes that sense the rider coming by: an actor's wake zone, a figure's fright trigger.
+/// Volumes that sense the rider coming by: a figure's fright trigger.
 inline constexpr int RiderSense = 12;
 /// The trigger of a hazard that ends the ride (the water). Apart from the sensing volumes, so
 /// that either can be switched off without the other.

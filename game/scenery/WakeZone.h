@@ -21,6 +21,8 @@ class WakeZone : public engine::Component {
     std::vector<engine::Component*> sleepers;
 
     bool awake() const { return awake_; }
+    /// Wakes or lulls the sleepers; for a zone without a volume of its own (RoadsideWaker).
+    void SetAwake(bool awake);
 
     void Awake() override;
     void OnDisable() override;
@@ -28,8 +30,6 @@ class WakeZone : public engine::Component {
     void OnTriggerExit(engine::Collider& other) override;
 
   private:
-    void SetAwake(bool awake);
-
     bool awake_ = true;  ///< so that the first SetAwake(false) reaches every sleeper
 };
 

@@ -3,26 +3,22 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/scenery/RoadsideWaker.h"
 #include "game/scenery/SceneryLayers.h"
 #include "game/scenery/WakeZone.h"
 
 namespace game::content {
-namespace {
-/// The rider rides on the ground: a wake zone reaches no higher than a bike on a crest.
-constexpr float kWakeHeight = 40.0f;
-}  // namespace
 
 WakeZone& AddWakeZone(engine::GameObject& actor, float radius,
                       std::initializer_list<engine::Component*> sleepers) {
     engine::GameObject* zone = engine::GameObject::Create("WakeZone", &actor.transform());
-    zone->layer = scenery_layers::RiderSense;
-    // A box, not a ball: the physics tells a box from a box apart with a cheap overlap test,
-    // and an awake actor's zone overlaps the rider at every step it is near.
-    auto* box = zone->AddComponent<engine::BoxCollider>();
-    box->SetTrigger(true);
-    box->SetSize({2.0f * radius, kWakeHeight, 2.0f * radius});
     auto* wake = zone->AddComponent<WakeZone>();
     wake->sleepers = sleepers;
+    // The segment's waker looks after every zone under it: no volume in the physics world.
+    engine::GameObject& segment = actor.transform().root()->gameObject();
+    auto* waker = segment.GetComponent<RoadsideWaker>();
+    if (!waker) waker = segment.AddComponent<RoadsideWaker>();
+    waker->zones.push_back({wake, radius});
     return *wake;
 }
 

@@ -21,8 +21,8 @@ class WakeZone;
 
 namespace game::content {
 
-/// A square of half-width radius around actor, reached by the rider's body alone, in which
-/// sleepers run.
+/// A square of half-width radius around actor, in which sleepers run while the rider is in
+/// it; the waker of actor's segment (its root object) watches it.
 WakeZone& AddWakeZone(engine::GameObject& actor, float radius,
                       std::initializer_list<engine::Component*> sleepers);
 
@@ -30,7 +30,8 @@ WakeZone& AddWakeZone(engine::GameObject& actor, float radius,
 /// becomes RiderSense), of size and centre in its own space.
 void MakeRiderSensor(engine::GameObject& actor, glm::vec3 size, glm::vec3 center);
 
-/// An audio source on object, heard from where it is, for one-time sounds.
+/// An audio source on object, heard from where it is, for one-time sounds; best among its
+/// actor's sleepers.
 engine::AudioSource& AddVoice(engine::GameObject& object, float audibleWithin);
 
 }  // namespace game::content

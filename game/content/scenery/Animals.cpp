@@ -157,7 +157,7 @@ engine::GameObject* AddCamel(engine::Transform& parent, glm::vec3 at, float yaw)
     auto* turn = camel->AddComponent<CamelRotScript>();
     turn->anim = animator;
     // Woken afresh each time its segment comes round, so it stands another way each time.
-    AddWakeZone(*camel, 120.0f, {turn, animator});
+    AddWakeZone(*camel, 60.0f, {turn, animator});
     return camel;
 }
 

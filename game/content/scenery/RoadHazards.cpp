@@ -1,6 +1,8 @@
 #include "game/content/scenery/RoadHazards.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -56,7 +58,11 @@ const engine::render::ParticleSettings kSplash{.duration = 1.5f,
                                                .rateOverTime = 0.0f,
                                                .bursts = {{0.0f, 80}, {0.25f, 30}}};
 
+/// Made once for each size and shared by every clone of the segments that have it.
 std::shared_ptr<engine::render::Mesh> WaterMesh(float width, float length) {
+    static std::map<std::pair<float, float>, std::shared_ptr<engine::render::Mesh>> made;
+    std::shared_ptr<engine::render::Mesh>& mesh = made[{width, length}];
+    if (mesh) return mesh;
     MeshParts p;
     p.Add(MeshBuilder::Box({width + 1.2f, 0.04f, length + 1.2f}, kMud), {0.0f, 0.02f, 0.0f});
     p.Add(MeshBuilder::Box({width, 0.05f, length}, kWater), {0.0f, 0.05f, 0.0f});
@@ -65,7 +71,8 @@ std::shared_ptr<engine::render::Mesh> WaterMesh(float width, float length) {
         p.Add(MeshBuilder::Box({width * 0.8f, 0.052f, 0.3f}, kWaterLight),
               {0.0f, 0.05f, length * (-0.35f + 0.23f * static_cast<float>(i))},
               glm::vec3(0.0f, 8.0f * static_cast<float>(i % 2 == 0 ? 1 : -1), 0.0f));
-    return p.Merge("Water");
+    mesh = p.Merge("Water");
+    return mesh;
 }
 
 }  // namespace
@@ -81,7 +88,7 @@ engine::GameObject* AddWaterCrossing(engine::Transform& parent, float x0, float 
     trigger->SetTrigger(true);
     trigger->SetSize({width - 1.0f, 3.0f, length - 1.0f});
     trigger->SetCenter({0.0f, 1.5f, 0.0f});
-    AddVoice(*water, 120.0f);
+    engine::AudioSource& voice = AddVoice(*water, 120.0f);
     auto* label = water->AddComponent<ObstaclesTypeCol_GameOver>();
     label->collisionType = CollisionType::Water;
     engine::GameObject* splash =
@@ -92,7 +99,7 @@ engine::GameObject* AddWaterCrossing(engine::Transform& parent, float x0, float 
     hazard->lionWaterSplash = sounds::WaterSplash();
     hazard->splashParticles = splash;
     hazard->obstaclesTypeCol_GameOver = label;
-    AddWakeZone(*water, length + width + 40.0f, {hazard});
+    AddWakeZone(*water, length + width + 10.0f, {hazard, &voice, trigger});
     return water;
 }
 
@@ -136,12 +143,12 @@ engine::GameObject* AddDoorShed(engine::Transform& parent, glm::vec3 at) {
                            const float eased = x * x * (3.0f - 2.0f * x);
                            slide->SetLocalPosition(shut + glm::vec3(kDoorWidth * eased, 0, 0));
                        }});
-    AddVoice(*building, 90.0f);
+    engine::AudioSource& voice = AddVoice(*building, 90.0f);
     auto* opener = building->AddComponent<DoorOpen>();
     opener->PlaySound = sounds::DoorSlide();
     opener->SignalDistance = 45.0f;
     // Awake long enough after it opens for the slide to finish in the mirrors.
-    AddWakeZone(*building, 110.0f, {opener, animator});
+    AddWakeZone(*building, 70.0f, {opener, animator, &voice});
     return building;
 }
 

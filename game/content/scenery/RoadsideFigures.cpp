@@ -5,8 +5,10 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "game/content/scenery/ActorParts.h"
@@ -26,9 +28,10 @@ constexpr float kFrightReach = 11.5f;
 constexpr float kFrightAlong = 5.0f;
 constexpr float kWalkSpeed = 1.3f;
 constexpr float kPedestrianSignal = 30.0f;
-constexpr float kCityVisible = 90.0f;
-/// A wake zone reaches this much beyond the farthest distance its actor reacts to.
-constexpr float kWakeMargin = 20.0f;
+constexpr float kCityVisible = 75.0f;
+/// A wake zone reaches this much beyond the farthest distance its actor reacts to: a few
+/// steps of a fast rider, so the actor has seen it leave before it falls asleep.
+constexpr float kWakeMargin = 5.0f;
 
 constexpr std::array<glm::vec4, 3> kSkins{glm::vec4{0.78f, 0.58f, 0.42f, 1.0f},
                                           glm::vec4{0.55f, 0.38f, 0.26f, 1.0f},
@@ -72,6 +75,15 @@ void SenseTowardsRoad(engine::GameObject& figure, glm::vec3 at, float yaw, float
                     -across * ((reach - kBehind) * 0.5f) + glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
+/// A figure's voice and its trigger sleep with it: an audio source awake costs a look every
+/// frame, heard or not, and a volume in the physics world a look every step.
+engine::AudioSource* Voice(engine::GameObject& man) {
+    return man.GetComponent<engine::AudioSource>();
+}
+engine::BoxCollider* Sense(engine::GameObject& man) {
+    return man.GetComponent<engine::BoxCollider>();
+}
+
 template <class Script>
 Script& MakePedestrian(engine::GameObject& man, glm::vec3 at, float yaw, const FigureRig& rig) {
     SenseTowardsRoad(man, at, yaw, kFrightReach, kFrightAlong);
@@ -97,7 +109,8 @@ engine::GameObject* AddDesertPedestrian(engine::Transform& parent, glm::vec3 at,
     look.clothes = Pick(kRobes, variant);
     const FigureRig rig = BuildFigure(*man, look);
     auto& script = MakePedestrian<ArabManScript>(*man, at, yaw, rig);
-    AddWakeZone(*man, kPedestrianSignal + kWakeMargin, {&script, script.anim});
+    AddWakeZone(*man, kPedestrianSignal + kWakeMargin,
+                {&script, script.anim, Voice(*man), Sense(*man)});
     return man;
 }
 
@@ -122,7 +135,7 @@ engine::GameObject* AddCityPedestrian(engine::Transform& parent, glm::vec3 at, f
     script.texture_3 = textures[2];
     script.texture_4 = textures[3];
     AddWakeZone(*man, std::max(kPedestrianSignal, kCityVisible) + kWakeMargin,
-                {&script, script.anim});
+                {&script, script.anim, Voice(*man), Sense(*man)});
     return man;
 }
 
@@ -136,12 +149,13 @@ engine::GameObject* AddWarrior(engine::Transform& parent, glm::vec3 at, float ya
     SenseTowardsRoad(*man, at, yaw, 20.0f, 8.0f);
     auto* animator = man->AddComponent<engine::render::Animator>();
     AddWarriorClips(*animator, rig);
-    AddVoice(*man, 140.0f);
+    engine::AudioSource& voice = AddVoice(*man, 140.0f);
     auto* script = man->AddComponent<ZuluManScript>();
     script->anim = animator;
     script->frightSound_1 = sounds::WarCry();
     script->frightSound_2 = sounds::WarShout();
-    AddWakeZone(*man, script->signalDistance + kWakeMargin, {script, animator});
+    AddWakeZone(*man, script->signalDistance + kWakeMargin,
+                {script, animator, &voice, Sense(*man)});
     return man;
 }
 

@@ -109,7 +109,7 @@ engine::GameObject* AddRoadsideMover(engine::Transform& parent, MoverKind kind, 
     movement->SignalDistance = kSignalDistance;
     // Asleep it leaves the physics world as well: a body there is tested against every
     // volume around it each step, the rider far or not.
-    AddWakeZone(*spot, movement->SignalDistance + 20.0f, {movement, body, box});
+    AddWakeZone(*spot, movement->SignalDistance + 5.0f, {movement, body, box});
     return mover;
 }
 

@@ -1,6 +1,9 @@
 #include "game/content/scenery/RoadsideProps.h"
 
+#include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <random>
 
@@ -26,7 +29,19 @@ constexpr glm::vec4 kPost{0.30f, 0.26f, 0.22f, 1.0f};
 constexpr glm::vec4 kTrunk{0.55f, 0.40f, 0.25f, 1.0f};
 constexpr glm::vec4 kLeaf{0.30f, 0.58f, 0.26f, 1.0f};
 /// Swaying props sleep beyond this: the sway is too small to see from farther.
-constexpr float kSwaySeen = 150.0f;
+constexpr float kSwaySeen = 60.0f;
+
+/// Made once for each colour and shared by every sign painted so.
+std::shared_ptr<engine::render::Mesh> SignBoard(glm::vec4 board) {
+    static std::map<std::array<float, 4>, std::shared_ptr<engine::render::Mesh>> made;
+    std::shared_ptr<engine::render::Mesh>& mesh = made[{board.r, board.g, board.b, board.a}];
+    if (mesh) return mesh;
+    MeshParts parts;
+    parts.Add(MeshBuilder::Box({0.05f, 0.5f, 0.05f}, kPost), {0.0f, -0.25f, 0.0f});
+    parts.Add(MeshBuilder::Box({0.08f, 1.0f, 1.4f}, board), {0.0f, -0.95f, 0.0f});
+    mesh = parts.Merge("SignBoard");
+    return mesh;
+}
 
 }  // namespace
 
@@ -42,11 +57,7 @@ engine::GameObject* AddSwayingSign(engine::Transform& parent, glm::vec3 at, glm:
     const float towardsRoad = at.x >= 0.0f ? -1.0f : 1.0f;
     engine::GameObject* hinge = AddPivot("Hinge", sign->transform(),
                                          {towardsRoad * 0.9f, 3.85f, 0.0f}, {0.0f, 90.0f, 0.0f});
-    MeshParts boardParts;
-    boardParts.Add(MeshBuilder::Box({0.05f, 0.5f, 0.05f}, kPost), {0.0f, -0.25f, 0.0f});
-    boardParts.Add(MeshBuilder::Box({0.08f, 1.0f, 1.4f}, board), {0.0f, -0.95f, 0.0f});
-    AddModel("Board", hinge->transform(), boardParts.Merge("SignBoard"), glm::vec3(0.0f),
-             {0.0f, 90.0f, 0.0f});
+    AddModel("Board", hinge->transform(), SignBoard(board), glm::vec3(0.0f), {0.0f, 90.0f, 0.0f});
     auto* sway = hinge->AddComponent<ROtate>();
     AddWakeZone(*sign, kSwaySeen, {sway});
     return sign;
@@ -103,7 +114,8 @@ engine::GameObject* AddLightShaft(engine::Transform& parent, glm::vec3 at, float
     glow->GetComponent<engine::render::MeshRenderer>()->SetSharedMaterial(
         GlowingMaterial("LightShaft", color, color * 0.8f, true));
     auto* look = shaft->AddComponent<ShaftsLookAt>();
-    AddWakeZone(*shaft, 200.0f, {look});
+    // Farther out the shaft turns too little to see.
+    AddWakeZone(*shaft, 60.0f, {look});
     return shaft;
 }
 
@@ -138,7 +150,7 @@ engine::GameObject* AddOverpassEcho(engine::Transform& parent, float z, float re
     zone->maxDistance = reach;
     auto* controller = echo->AddComponent<OverpassController>();
     controller->revervZone = zone;
-    AddWakeZone(*echo, reach + 20.0f, {controller});
+    AddWakeZone(*echo, reach + 5.0f, {controller});
     return echo;
 }
 
