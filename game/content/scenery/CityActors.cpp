@@ -36,9 +36,9 @@ void AddCityPavementLife(engine::Transform& art, const HighwayTuning& highway, f
 }
 
 void AddWarehouseYard(engine::Transform& art, const HighwayTuning& highway, float length) {
-    AddDoorShed(art, {Pavement(highway, 0, 14.0f), 0.0f, -length * 0.45f});
+    AddDoorShed(art, {Pavement(highway, 0, 10.0f), 0.0f, -length * 0.45f});
     AddRoadsideMover(art, MoverKind::Forklift,
-                     {Pavement(highway, 0, 10.0f), 0.0f, -length * 0.52f});
+                     {Pavement(highway, 0, 12.0f), 0.0f, -length * 0.52f});
 }
 
 void AddFlyoverLife(engine::Transform& art, const HighwayTuning& highway, float z) {

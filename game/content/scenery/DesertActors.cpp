@@ -41,7 +41,7 @@ void AddDesertVergeLife(engine::Transform& art, const HighwayTuning& highway, fl
     AddCamel(art, {Beyond(highway, 1, 12.0f), 0.0f, -length * 0.62f}, 0.0f);
     AddCamel(art, {Beyond(highway, 1, 16.0f), 0.0f, -length * 0.66f}, 180.0f);
     AddSwayingSign(art, {Beyond(highway, variant % 2, 1.5f), 0.0f, -length * 0.4f}, kStallSign);
-    AddRoadsideMover(art, MoverKind::Cart, {Beyond(highway, 0, 10.0f), 0.0f, -length * 0.85f});
+    AddRoadsideMover(art, MoverKind::Cart, {Beyond(highway, 0, 12.0f), 0.0f, -length * 0.85f});
 }
 
 void AddWarriorStand(engine::Transform& art, const HighwayTuning& highway, float length) {
@@ -67,8 +67,8 @@ void AddOasisLife(engine::Transform& art, const HighwayTuning& highway, float le
 }
 
 void AddDesertYard(engine::Transform& art, const HighwayTuning& highway, float length) {
-    AddDoorShed(art, {Beyond(highway, 1, 12.0f), 0.0f, -length * 0.3f});
-    AddRoadsideMover(art, MoverKind::Tractor, {Beyond(highway, 1, 10.0f), 0.0f, -length * 0.36f});
+    AddDoorShed(art, {Beyond(highway, 1, 8.0f), 0.0f, -length * 0.3f});
+    AddRoadsideMover(art, MoverKind::Tractor, {Beyond(highway, 1, 12.0f), 0.0f, -length * 0.36f});
     AddDesertPedestrian(art, {Beyond(highway, 1, 3.0f), 0.0f, -length * 0.25f}, 180.0f, 0);
 }
 

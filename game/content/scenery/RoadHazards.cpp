@@ -146,9 +146,9 @@ engine::GameObject* AddDoorShed(engine::Transform& parent, glm::vec3 at) {
     engine::AudioSource& voice = AddVoice(*building, 90.0f);
     auto* opener = building->AddComponent<DoorOpen>();
     opener->PlaySound = sounds::DoorSlide();
-    opener->SignalDistance = 45.0f;
+    opener->SignalDistance = 75.0f;
     // Awake long enough after it opens for the slide to finish in the mirrors.
-    AddWakeZone(*building, 70.0f, {opener, animator, &voice});
+    AddWakeZone(*building, opener->SignalDistance + 20.0f, {opener, animator, &voice});
     return building;
 }
 

@@ -23,9 +23,10 @@ namespace game::content {
 namespace {
 
 /// A pedestrian's trigger reaches from the pavement over the shoulder across the nearest
-/// lane, and this far along the road either way.
+/// lane, a little behind it along the road and further ahead.
 constexpr float kFrightReach = 11.5f;
-constexpr float kFrightAlong = 5.0f;
+constexpr float kFrightBehind = 5.0f;
+constexpr float kFrightAhead = 25.0f;
 constexpr float kWalkSpeed = 1.3f;
 constexpr float kPedestrianSignal = 30.0f;
 constexpr float kCityVisible = 75.0f;
@@ -62,17 +63,17 @@ glm::vec3 AwayFromRoad(glm::vec3 at, float yaw) {
     return glm::inverse(engine::math::EulerToQuat({0.0f, yaw, 0.0f})) * away;
 }
 
-/// The figure's trigger: from a little behind it to reach towards the road, alongRoad either
-/// way along it.
+/// The figure's trigger, in the road's terms: from a little behind the figure across to reach
+/// towards the road, and from behind it along the road to ahead of it, the way the rider
+/// comes from (+z), so the rider sees the fright it sets off.
 void SenseTowardsRoad(engine::GameObject& figure, glm::vec3 at, float yaw, float reach,
-                      float alongRoad) {
-    constexpr float kBehind = 1.5f;
-    const glm::vec3 across = AwayFromRoad(at, yaw);
-    const glm::vec3 size = glm::abs(across) * (reach + kBehind) +
-                           (glm::vec3(1.0f, 0.0f, 1.0f) - glm::abs(across)) * (2.0f * alongRoad) +
-                           glm::vec3(0.0f, 4.0f, 0.0f);
-    MakeRiderSensor(figure, size,
-                    -across * ((reach - kBehind) * 0.5f) + glm::vec3(0.0f, 1.0f, 0.0f));
+                      float behind, float ahead) {
+    constexpr float kBeyond = 1.5f;
+    const float towardsRoad = at.x >= 0.0f ? -1.0f : 1.0f;
+    const glm::vec3 size{reach + kBeyond, 4.0f, behind + ahead};
+    const glm::vec3 center{towardsRoad * (reach - kBeyond) * 0.5f, 1.0f, (ahead - behind) * 0.5f};
+    const glm::quat toFigure = glm::inverse(engine::math::EulerToQuat({0.0f, yaw, 0.0f}));
+    MakeRiderSensor(figure, glm::abs(toFigure * size), toFigure * center);
 }
 
 /// A figure's voice and its trigger sleep with it: an audio source awake costs a look every
@@ -86,7 +87,7 @@ engine::BoxCollider* Sense(engine::GameObject& man) {
 
 template <class Script>
 Script& MakePedestrian(engine::GameObject& man, glm::vec3 at, float yaw, const FigureRig& rig) {
-    SenseTowardsRoad(man, at, yaw, kFrightReach, kFrightAlong);
+    SenseTowardsRoad(man, at, yaw, kFrightReach, kFrightBehind, kFrightAhead);
     auto* animator = man.AddComponent<engine::render::Animator>();
     AddPedestrianClips(*animator, rig, kWalkSpeed, AwayFromRoad(at, yaw));
     AddVoice(man, 90.0f);
@@ -145,8 +146,8 @@ engine::GameObject* AddWarrior(engine::Transform& parent, glm::vec3 at, float ya
     look.dress = Dress::Warrior;
     look.skin = kSkins[2];
     const FigureRig rig = BuildFigure(*man, look);
-    // His trigger reaches across the two nearer lanes: he is hard to pass unseen.
-    SenseTowardsRoad(*man, at, yaw, 20.0f, 8.0f);
+    // His trigger reaches across the whole road, well ahead of him: no rider passes unseen.
+    SenseTowardsRoad(*man, at, yaw, 36.0f, 8.0f, 40.0f);
     auto* animator = man->AddComponent<engine::render::Animator>();
     AddWarriorClips(*animator, rig);
     engine::AudioSource& voice = AddVoice(*man, 140.0f);

@@ -34,7 +34,7 @@ void AddWheel(MeshParts& parts, glm::vec3 at, float radius, float width) {
 
 /// Rolling only while the rider is this near, even a rider at the slowest a bike goes is by
 /// before a mover set out far enough has crossed the verge (see AddRoadsideMover).
-constexpr float kSignalDistance = 50.0f;
+constexpr float kSignalDistance = 60.0f;
 
 struct MoverArt {
     std::shared_ptr<engine::render::Mesh> mesh;

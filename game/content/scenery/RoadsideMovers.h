@@ -15,7 +15,7 @@ namespace game::content {
 enum class MoverKind { Tractor, Forklift, Cart };
 
 /// A mover at (in the parent's space, x = 0 the middle of the road), facing the road. Set
-/// it out 10 units beyond the border: it rolls up to the road's edge as a rider goes by at
+/// it out 12 units beyond the border: it rolls up to the road's edge as a rider goes by at
 /// the slowest, and halts at the shoulder as a fast one does.
 engine::GameObject* AddRoadsideMover(engine::Transform& parent, MoverKind kind, glm::vec3 at);
 

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         ActorCase{"Tractor",
                   [](engine::Transform& t) {
-                      AddRoadsideMover(t, MoverKind::Tractor, {RightVerge(10.0f), 0.0f, 0.0f});
+                      AddRoadsideMover(t, MoverKind::Tractor, {RightVerge(12.0f), 0.0f, 0.0f});
                   }},
         ActorCase{"DoorShed",
                   [](engine::Transform& t) {
