@@ -28,6 +28,13 @@ void WaterObstacle::OnTriggerEnter(engine::Collider&) {
 
 void WaterObstacle::FixedUpdate() {
     if (!allowFalling) return;
+    // A crashed ride continued for money brings the rider back: it rides on out of the water
+    // instead of being held at its centre for good, and the water is ready for the next fall.
+    if (!pc->dead) {
+        allowFalling = false;
+        allowGetTime = true;
+        return;
+    }
     const float now = engine::Time::fixedTime();
     if (allowGetTime) {
         startFallingTime = now;

@@ -1,7 +1,7 @@
 #pragma once
 // A water hazard on the road: a rider riding into it dies with a splash, is labelled as lost
 // to the water, and slides from where it fell in to the hazard's centre over 5 s of physics
-// time, staying there.
+// time, staying there while the ride is over (a continued ride lets it go).
 //
 // It reacts to whatever enters its trigger, so the trigger must be one that only the rider
 // reaches: on scenery_layers::RiderHazard, which touches the rider's body alone, a traffic

@@ -86,6 +86,25 @@ TEST_F(WaterObstacleTest, ARiderRidingInDiesWithASplashAndSlidesToTheCentreIn5s)
     EXPECT_EQ(scene.audio->playedOnce().size(), 1u);
 }
 
+TEST_F(WaterObstacleTest, AContinuedRideIsLetGoAndTheNextRideInFallsAgain) {
+    scene.PlaceRider({7.0f, 0.5f, -501.0f});
+    scene.RunSeconds(2.0f);
+    ASSERT_TRUE(water->allowFalling);
+    scene.rider->SetGameState(GameState::Playing);  // what a continue does to the ride
+    scene.RunSteps(1);
+    const glm::vec3 backOnTheRoad{0.0f, 0.5f, -530.0f};
+    scene.PlaceRider(backOnTheRoad);
+    scene.RunSteps(10);
+    EXPECT_FALSE(scene.rider->dead);
+    EXPECT_NEAR(glm::distance(scene.riderObject->transform().position(), backOnTheRoad), 0.0f,
+                1e-4f);
+
+    scene.PlaceRider({14.0f, 0.5f, -505.0f});
+    scene.RunSteps(3);
+    EXPECT_TRUE(scene.rider->dead);
+    EXPECT_NEAR(water->startLionPos.x, 14.0f, 1e-3f);
+}
+
 TEST_F(WaterObstacleTest, ACarDrivingThroughChangesNothing) {
     engine::GameObject* car = scene.AddCar({11.0f, 0.75f, -495.0f});
     for (int step = 0; step < 40; ++step) {
