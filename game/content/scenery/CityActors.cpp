@@ -4,6 +4,7 @@
 #include "game/content/scenery/RoadHazards.h"
 #include "game/content/scenery/RoadsideFigures.h"
 #include "game/content/scenery/RoadsideMovers.h"
+#include "game/content/scenery/RoadsidePlaces.h"
 #include "game/content/scenery/RoadsideProps.h"
 
 namespace game::content {
@@ -15,8 +16,7 @@ constexpr glm::vec4 kNeonSign{0.95f, 0.25f, 0.60f, 1.0f};
 constexpr float kPavement = 3.0f;
 
 float Pavement(const HighwayTuning& highway, int side, float out = kPavement) {
-    const float face = highway.BarrierFaceXs()[static_cast<size_t>(side)];
-    return side == 0 ? face - out : face + out;
+    return BeyondBorder(highway, side, out);
 }
 
 }  // namespace

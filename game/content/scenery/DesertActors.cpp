@@ -7,6 +7,7 @@
 #include "game/content/scenery/RoadHazards.h"
 #include "game/content/scenery/RoadsideFigures.h"
 #include "game/content/scenery/RoadsideMovers.h"
+#include "game/content/scenery/RoadsidePlaces.h"
 #include "game/content/scenery/RoadsideProps.h"
 
 namespace game::content {
@@ -15,13 +16,6 @@ namespace {
 constexpr glm::vec4 kStallSign{0.86f, 0.30f, 0.18f, 1.0f};
 constexpr glm::vec4 kMountainRock{0.60f, 0.46f, 0.40f, 1.0f};
 constexpr glm::vec4 kMountainSnow{0.96f, 0.94f, 0.92f, 1.0f};
-
-/// x just beyond the border on side (0: the rider's right, -x; 1: the left, +x), out further
-/// by out.
-float Beyond(const HighwayTuning& highway, int side, float out) {
-    const float face = highway.BarrierFaceXs()[static_cast<size_t>(side)];
-    return side == 0 ? face - out : face + out;
-}
 
 /// Facing along the road either way: 180 walks with the rider, 0 against it.
 float AlongRoad(int i) {
@@ -35,19 +29,21 @@ void AddDesertVergeLife(engine::Transform& art, const HighwayTuning& highway, fl
     for (int i = 0; i < 3; ++i) {
         const int side = (i + variant) % 2;
         const float z = -length * (0.18f + 0.3f * static_cast<float>(i));
-        AddDesertPedestrian(art, {Beyond(highway, side, 2.5f), 0.0f, z}, AlongRoad(i + variant),
-                            i + variant);
+        AddDesertPedestrian(art, {BeyondBorder(highway, side, 2.5f), 0.0f, z},
+                            AlongRoad(i + variant), i + variant);
     }
-    AddCamel(art, {Beyond(highway, 1, 12.0f), 0.0f, -length * 0.62f}, 0.0f);
-    AddCamel(art, {Beyond(highway, 1, 16.0f), 0.0f, -length * 0.66f}, 180.0f);
-    AddSwayingSign(art, {Beyond(highway, variant % 2, 1.5f), 0.0f, -length * 0.4f}, kStallSign);
-    AddRoadsideMover(art, MoverKind::Cart, {Beyond(highway, 0, 12.0f), 0.0f, -length * 0.85f});
+    AddCamel(art, {BeyondBorder(highway, 1, 12.0f), 0.0f, -length * 0.62f}, 0.0f);
+    AddCamel(art, {BeyondBorder(highway, 1, 16.0f), 0.0f, -length * 0.66f}, 180.0f);
+    AddSwayingSign(art, {BeyondBorder(highway, variant % 2, 1.5f), 0.0f, -length * 0.4f},
+                   kStallSign);
+    AddRoadsideMover(art, MoverKind::Cart,
+                     {BeyondBorder(highway, 0, 12.0f), 0.0f, -length * 0.85f});
 }
 
 void AddWarriorStand(engine::Transform& art, const HighwayTuning& highway, float length) {
-    AddWarrior(art, {Beyond(highway, 0, 3.0f), 0.0f, -length * 0.5f}, -90.0f);
-    AddDesertPedestrian(art, {Beyond(highway, 0, 9.0f), 0.0f, -length * 0.46f}, 0.0f, 2);
-    AddCamel(art, {Beyond(highway, 0, 14.0f), 0.0f, -length * 0.54f}, 90.0f);
+    AddWarrior(art, {BeyondBorder(highway, 0, 3.0f), 0.0f, -length * 0.5f}, -90.0f);
+    AddDesertPedestrian(art, {BeyondBorder(highway, 0, 9.0f), 0.0f, -length * 0.46f}, 0.0f, 2);
+    AddCamel(art, {BeyondBorder(highway, 0, 14.0f), 0.0f, -length * 0.54f}, 90.0f);
 }
 
 void AddOasisLife(engine::Transform& art, const HighwayTuning& highway, float length) {
@@ -57,19 +53,20 @@ void AddOasisLife(engine::Transform& art, const HighwayTuning& highway, float le
     AddWaterCrossing(art, lanes[2] - laneHalf + 0.4f, highway.BarrierFaceXs()[1] + 6.0f,
                      -length * 0.5f, 14.0f);
     for (int i = 0; i < 3; ++i)
-        AddSwayingPalm(art,
-                       {Beyond(highway, 1, 6.0f + 3.0f * i), 0.0f, -length * (0.38f + 0.1f * i)},
-                       0.9f + 0.1f * i);
-    AddCamel(art, {Beyond(highway, 1, 22.0f), 0.0f, -length * 0.45f}, 90.0f);
-    AddCamel(art, {Beyond(highway, 1, 25.0f), 0.0f, -length * 0.56f}, 90.0f);
-    AddDesertPedestrian(art, {Beyond(highway, 1, 3.0f), 0.0f, -length * 0.6f}, 180.0f, 1);
-    AddDesertPedestrian(art, {Beyond(highway, 0, 2.5f), 0.0f, -length * 0.42f}, 0.0f, 3);
+        AddSwayingPalm(
+            art, {BeyondBorder(highway, 1, 6.0f + 3.0f * i), 0.0f, -length * (0.38f + 0.1f * i)},
+            0.9f + 0.1f * i);
+    AddCamel(art, {BeyondBorder(highway, 1, 22.0f), 0.0f, -length * 0.45f}, 90.0f);
+    AddCamel(art, {BeyondBorder(highway, 1, 25.0f), 0.0f, -length * 0.56f}, 90.0f);
+    AddDesertPedestrian(art, {BeyondBorder(highway, 1, 3.0f), 0.0f, -length * 0.6f}, 180.0f, 1);
+    AddDesertPedestrian(art, {BeyondBorder(highway, 0, 2.5f), 0.0f, -length * 0.42f}, 0.0f, 3);
 }
 
 void AddDesertYard(engine::Transform& art, const HighwayTuning& highway, float length) {
-    AddDoorShed(art, {Beyond(highway, 1, 8.0f), 0.0f, -length * 0.3f});
-    AddRoadsideMover(art, MoverKind::Tractor, {Beyond(highway, 1, 12.0f), 0.0f, -length * 0.36f});
-    AddDesertPedestrian(art, {Beyond(highway, 1, 3.0f), 0.0f, -length * 0.25f}, 180.0f, 0);
+    AddDoorShed(art, {BeyondBorder(highway, 1, 8.0f), 0.0f, -length * 0.3f});
+    AddRoadsideMover(art, MoverKind::Tractor,
+                     {BeyondBorder(highway, 1, 12.0f), 0.0f, -length * 0.36f});
+    AddDesertPedestrian(art, {BeyondBorder(highway, 1, 3.0f), 0.0f, -length * 0.25f}, 180.0f, 0);
 }
 
 void AddCanyonLogs(engine::Transform& art, const HighwayTuning& highway, float length) {
@@ -80,10 +77,10 @@ void AddCanyonLogs(engine::Transform& art, const HighwayTuning& highway, float l
 }
 
 void AddDesertStartLife(engine::Transform& art, const HighwayTuning& highway) {
-    AddLion(art, {Beyond(highway, 1, 7.0f), 0.0f, -highway.startRoadBehind - 150.0f}, 30.0f);
-    AddDesertPedestrian(art, {Beyond(highway, 0, 2.5f), 0.0f, -highway.startRoadBehind - 30.0f},
-                        180.0f, 1);
-    AddCamel(art, {Beyond(highway, 0, 12.0f), 0.0f, -highway.startRoadBehind - 90.0f}, 0.0f);
+    AddLion(art, {BeyondBorder(highway, 1, 7.0f), 0.0f, -highway.startRoadBehind - 150.0f}, 30.0f);
+    AddDesertPedestrian(
+        art, {BeyondBorder(highway, 0, 2.5f), 0.0f, -highway.startRoadBehind - 30.0f}, 180.0f, 1);
+    AddCamel(art, {BeyondBorder(highway, 0, 12.0f), 0.0f, -highway.startRoadBehind - 90.0f}, 0.0f);
 }
 
 void AddDesertHorizon(engine::Transform& generator) {
