@@ -63,7 +63,7 @@ void AddOasisLife(engine::Transform& art, const HighwayTuning& highway, float le
 }
 
 void AddDesertYard(engine::Transform& art, const HighwayTuning& highway, float length) {
-    AddDoorShed(art, {BeyondBorder(highway, 1, 8.0f), 0.0f, -length * 0.3f});
+    AddDoorShed(art, {BeyondBorder(highway, 1, 10.0f), 0.0f, -length * 0.3f});
     AddRoadsideMover(art, MoverKind::Tractor,
                      {BeyondBorder(highway, 1, 12.0f), 0.0f, -length * 0.36f});
     AddDesertPedestrian(art, {BeyondBorder(highway, 1, 3.0f), 0.0f, -length * 0.25f}, 180.0f, 0);

@@ -128,9 +128,10 @@ engine::GameObject* AddDoorShed(engine::Transform& parent, glm::vec3 at) {
                   {kDoorWidth * (-0.4f + 0.2f * static_cast<float>(i)), 0.0f, 0.0f});
         return p.Merge("SlidingDoor");
     }();
-    const float towardsRoad = at.x >= 0.0f ? -90.0f : 90.0f;
-    engine::GameObject* building =
-        AddModel("DoorShed", parent, shed, at, {0.0f, towardsRoad, 0.0f});
+    // Its door turned half towards the road and half towards the riders coming, so that they
+    // see it slide open.
+    const float facing = at.x >= 0.0f ? -45.0f : 45.0f;
+    engine::GameObject* building = AddModel("DoorShed", parent, shed, at, {0.0f, facing, 0.0f});
     const glm::vec3 shut{0.0f, kDoorHeight * 0.5f, kDepth * 0.5f + 0.12f};
     engine::GameObject* panel = AddModel("Door", building->transform(), door, shut);
     engine::Transform* slide = &panel->transform();

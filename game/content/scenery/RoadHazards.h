@@ -17,7 +17,7 @@ namespace game::content {
 engine::GameObject* AddWaterCrossing(engine::Transform& parent, float x0, float x1, float z,
                                      float length);
 
-/// A shed at, its sliding door facing the road.
+/// A shed at, its sliding door facing the road and the riders coming.
 engine::GameObject* AddDoorShed(engine::Transform& parent, glm::vec3 at);
 
 /// A log lying across the lane centred on at, whichever way it was placed.
