@@ -101,7 +101,7 @@ engine::GameObject* AddLightShaft(engine::Transform& parent, glm::vec3 at, float
         for (int i = 0; i < 3; ++i) {
             const float w = 1.0f + 0.8f * static_cast<float>(i);
             const float h = 1.0f - 0.3f * static_cast<float>(i);
-            p.Add(MeshBuilder::Box({w, h, 0.01f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.28f)),
+            p.Add(MeshBuilder::Box({w, h, 0.01f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.12f)),
                   {0.0f, (h - 1.0f) * 0.5f, 0.0f});
         }
         return p.Merge("LightShaft");
@@ -110,7 +110,7 @@ engine::GameObject* AddLightShaft(engine::Transform& parent, glm::vec3 at, float
     engine::GameObject* shaft =
         AddPivot("LightShaft", parent, at + glm::vec3(0.0f, height * 0.5f, 0.0f));
     engine::GameObject* glow = AddModel("Beam", shaft->transform(), beam);
-    glow->transform().SetLocalScale({1.4f, height, 1.0f});
+    glow->transform().SetLocalScale({1.0f, height, 1.0f});
     glow->GetComponent<engine::render::MeshRenderer>()->SetSharedMaterial(
         GlowingMaterial("LightShaft", color, color * 0.8f, true));
     auto* look = shaft->AddComponent<ShaftsLookAt>();
