@@ -92,8 +92,8 @@ const MoverArt& Art(MoverKind kind) {
 engine::GameObject* AddRoadsideMover(engine::Transform& parent, MoverKind kind, glm::vec3 at) {
     const MoverArt& art = Art(kind);
     const float towardsRoad = at.x >= 0.0f ? -90.0f : 90.0f;
-    // The wake zone stays at the mover's place, beside its body rather than under it: a
-    // volume under a body is part of that body, and would stand in the rider's way.
+    // The wake zone stays at the mover's place, where it goes back to asleep, rather than
+    // rolling out with it.
     engine::GameObject* spot = AddPivot("RoadsideMoverSpot", parent, at, {0.0f, towardsRoad, 0.0f});
     engine::GameObject* mover = AddPivot("RoadsideMover", spot->transform());
     mover->layer = crash_layers::Roadside;

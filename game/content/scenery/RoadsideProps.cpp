@@ -106,7 +106,7 @@ engine::GameObject* AddLightShaft(engine::Transform& parent, glm::vec3 at, float
         }
         return p.Merge("LightShaft");
     }();
-    // The turning pivot carries the wake zone unscaled; the beam under it is stretched.
+    // The pivot turns about the shaft's middle; the beam under it is stretched to its height.
     engine::GameObject* shaft =
         AddPivot("LightShaft", parent, at + glm::vec3(0.0f, height * 0.5f, 0.0f));
     engine::GameObject* glow = AddModel("Beam", shaft->transform(), beam);
