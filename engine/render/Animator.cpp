@@ -42,6 +42,18 @@ void Animator::SetBool(std::string_view parameter, bool value) {
     }
 }
 
+bool Animator::Play(std::string_view clipName) {
+    bool found = false;
+    for (Binding& b : bindings_) {
+        if (b.clip.name != clipName) continue;
+        found = true;
+        b.playing = true;
+        b.time = 0.0f;
+        if (b.clip.sample) b.clip.sample(0.0f);
+    }
+    return found;
+}
+
 bool Animator::GetBool(std::string_view parameter) const {
     for (const Parameter& p : parameters_) {
         if (p.name == parameter) return p.value;

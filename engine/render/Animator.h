@@ -2,9 +2,9 @@
 // Small procedural animations driven by named boolean parameters, the way the rider's
 // hands twist the throttle and change gear and a figure walks. A clip is a function of
 // time that poses transforms; it is bound to a parameter's value and starts from its
-// beginning whenever the parameter takes that value. A clip may name an event that is
-// sent to the handlers registered under that name when it reaches its end, as animation
-// events call a method on the object.
+// beginning whenever the parameter takes that value, or when it is played by name (a door
+// that slides open once). A clip may name an event that is sent to the handlers registered
+// under that name when it reaches its end, as animation events call a method on the object.
 
 #include <functional>
 #include <string>
@@ -33,6 +33,9 @@ class Animator : public Component {
     void AddEventHandler(std::string event, std::function<void()> handler);
 
     void SetBool(std::string_view parameter, bool value);
+    /// Plays every clip of this name from its beginning, whatever its parameter holds;
+    /// false when there is none.
+    bool Play(std::string_view clipName);
     /// false for a parameter never set.
     bool GetBool(std::string_view parameter) const;
     /// Whether the named clip is playing now.

@@ -19,6 +19,7 @@
 #include "game/menu/LevelLoader.h"
 #include "game/ride/CrashLayers.h"
 #include "game/scenes/RideSoundsAhead.h"
+#include "game/scenery/SceneryLayers.h"
 #include "game/services/QualityFallback.h"
 #include "game/sound/BgMusicController.h"
 
@@ -32,6 +33,7 @@ void BuildGameScene(engine::Scene&) {
     const RideSoundsAhead sounds;
     const content::HighwayTuning& highway = content::Tuning::Game().highway;
     crash_layers::KeepGroundForTheCrashCamera();
+    scenery_layers::ApplySceneryContactRules();
     content::ApplyHighwayLook(highway);
     engine::GameObject* sun = content::CreateSun();
     const content::GameHud hud = content::BuildGameHud();

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
+#include "game/scenery/AnimationsEvents.h"
 
 namespace game::content {
 namespace {
@@ -47,9 +48,11 @@ void AddGearChangeClips(engine::render::Animator& leftHand) {
                           PoseRoll(hand, kClutchDegrees * pull);
                       },
                       "GearChangeDone"});
-    engine::render::Animator* animator = &leftHand;
-    leftHand.AddEventHandler("GearChangeDone",
-                             [animator] { animator->SetBool("StartGearChange", false); });
+    // The rider sets the flag at each change of gear and never clears it: the hand does, once
+    // its pull is over.
+    auto* events = leftHand.gameObject().AddComponent<AnimationsEvents>();
+    events->curAnimator = &leftHand;
+    leftHand.AddEventHandler("GearChangeDone", [events] { events->StopGearChanging(); });
 }
 
 }  // namespace game::content

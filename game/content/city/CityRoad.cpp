@@ -1,5 +1,6 @@
 #include "game/content/city/CityRoad.h"
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/content/roads/LocationSegment.h"
 #include "game/content/roads/LocationWorldManager.h"
 #include "game/content/roads/RoadStyle.h"
+#include "game/content/scenery/CityActors.h"
 #include "game/sound/RideMusic.h"
 
 namespace game::content {
@@ -89,7 +91,8 @@ city::CityParts Roadside(CitySegmentKind kind, float length, const HighwayTuning
 }
 
 std::shared_ptr<const SegmentArt> Art(float fromZ, float length, city::CityParts parts,
-                                      const HighwayTuning& highway) {
+                                      const HighwayTuning& highway,
+                                      std::function<void(engine::Transform&)> actors) {
     const CityLights& lights = CityLights::Shared();
     auto art = std::make_shared<SegmentArt>(
         SegmentArt{StyledStretch(fromZ, length, highway, CityStyle()), {}});
@@ -102,7 +105,18 @@ std::shared_ptr<const SegmentArt> Art(float fromZ, float length, city::CityParts
     for (size_t i = 0; i < parts.neon.size(); ++i)
         if (!parts.neon[i].empty())
             art->alternatives.push_back({parts.neon[i].Merge("Neon"), lights.neon[i]});
+    art->actors = std::move(actors);
     return art;
+}
+
+/// The people, lights and machines of a kind of stretch.
+std::function<void(engine::Transform&)> Life(CitySegmentKind kind, float length,
+                                             const HighwayTuning& highway) {
+    return [kind, length, highway](engine::Transform& art) {
+        AddCityPavementLife(art, highway, length, static_cast<int>(kind));
+        if (kind == CitySegmentKind::Flyover) AddFlyoverLife(art, highway, -length * 0.5f);
+        if (kind == CitySegmentKind::Avenue) AddWarehouseYard(art, highway, length);
+    };
 }
 
 /// Road works and broken-down cars are the city's usual; few loads fall here.
@@ -128,7 +142,7 @@ engine::Prefab CitySegment(CitySegmentKind kind, const HighwayTuning& highway) {
     const float length = highway.segmentLength;
     auto art =
         Art(0.0f, length, Roadside(kind, length, highway, 211u + static_cast<unsigned>(kind) * 53u),
-            highway);
+            highway, Life(kind, length, highway));
     // A flyover never comes twice in a row.
     std::vector<int> notFollowedBy;
     if (kind == CitySegmentKind::Flyover) notFollowedBy = {1};
@@ -137,9 +151,10 @@ engine::Prefab CitySegment(CitySegmentKind kind, const HighwayTuning& highway) {
 
 engine::Prefab CityStartRoad(const HighwayTuning& highway) {
     const float length = highway.startRoadLength + highway.startRoadBehind;
-    return LocationStartRoad(kCityStartRoadName,
-                             Art(highway.startRoadBehind, length,
-                                 Roadside(CitySegmentKind::Towers, length, highway, 3u), highway));
+    return LocationStartRoad(
+        kCityStartRoadName,
+        Art(highway.startRoadBehind, length, Roadside(CitySegmentKind::Towers, length, highway, 3u),
+            highway, Life(CitySegmentKind::Towers, length, highway)));
 }
 
 engine::Prefab CityWorldManager(const HighwayTuning& highway) {

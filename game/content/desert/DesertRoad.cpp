@@ -1,5 +1,6 @@
 #include "game/content/desert/DesertRoad.h"
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -9,6 +10,7 @@
 #include "game/content/roads/LocationSegment.h"
 #include "game/content/roads/LocationWorldManager.h"
 #include "game/content/roads/RoadStyle.h"
+#include "game/content/scenery/DesertActors.h"
 #include "game/sound/RideMusic.h"
 
 namespace game::content {
@@ -144,14 +146,42 @@ std::shared_ptr<engine::render::Mesh> Scenery(DesertSegmentKind kind, float leng
 
 std::shared_ptr<const SegmentArt> Art(float fromZ, float length,
                                       std::shared_ptr<engine::render::Mesh> scenery, unsigned seed,
-                                      const HighwayTuning& highway) {
+                                      const HighwayTuning& highway,
+                                      std::function<void(engine::Transform&)> actors) {
     std::mt19937 random(seed);
     auto art = std::make_shared<SegmentArt>(SegmentArt{
         StyledStretch(fromZ, length, highway, DesertStyle()), {{std::move(scenery), nullptr}}});
     art->tossed = Tossed(random, highway, length);
     art->alternatives = Alternatives(highway, length);
     art->alternativesMayBeNone = true;
+    art->actors = std::move(actors);
     return art;
+}
+
+/// The people, animals and hazards of a kind of stretch.
+std::function<void(engine::Transform&)> Life(DesertSegmentKind kind, float length,
+                                             const HighwayTuning& highway) {
+    return [kind, length, highway](engine::Transform& art) {
+        switch (kind) {
+            case DesertSegmentKind::Dunes:
+                AddDesertVergeLife(art, highway, length, 0);
+                break;
+            case DesertSegmentKind::Mesas:
+                AddDesertVergeLife(art, highway, length, 1);
+                AddWarriorStand(art, highway, length);
+                break;
+            case DesertSegmentKind::RockArch:
+                AddDesertVergeLife(art, highway, length, 2);
+                AddDesertYard(art, highway, length);
+                break;
+            case DesertSegmentKind::Canyon:
+                AddCanyonLogs(art, highway, length);
+                break;
+            case DesertSegmentKind::Oasis:
+                AddOasisLife(art, highway, length);
+                break;
+        }
+    };
 }
 
 /// Fewer road works out here; more fallen loads.
@@ -178,7 +208,7 @@ std::string_view DesertSegmentName(DesertSegmentKind kind) {
 engine::Prefab DesertSegment(DesertSegmentKind kind, const HighwayTuning& highway) {
     const float length = highway.segmentLength;
     auto art = Art(0.0f, length, Scenery(kind, length, highway), 101u + static_cast<unsigned>(kind),
-                   highway);
+                   highway, Life(kind, length, highway));
     // A rock arch never comes twice in a row.
     std::vector<int> notFollowedBy;
     if (kind == DesertSegmentKind::RockArch) notFollowedBy = {2};
@@ -192,8 +222,10 @@ engine::Prefab DesertStartRoad(const HighwayTuning& highway) {
     MeshParts parts;
     desert::AddDesertRoadside(parts, random, length, 8, highway);
     desert::AddMesas(parts, random, length, 2);
-    return LocationStartRoad(kDesertStartRoadName, Art(highway.startRoadBehind, length,
-                                                       parts.Merge("Scenery"), 9u, highway));
+    return LocationStartRoad(
+        kDesertStartRoadName,
+        Art(highway.startRoadBehind, length, parts.Merge("Scenery"), 9u, highway,
+            [highway](engine::Transform& art) { AddDesertStartLife(art, highway); }));
 }
 
 engine::Prefab DesertWorldManager(const HighwayTuning& highway) {
@@ -219,6 +251,7 @@ engine::Prefab DesertWorldManager(const HighwayTuning& highway) {
                      .sunColor = {1.0f, 0.94f, 0.80f},
                      .sunIntensity = 0.95f};
     generator.music = sound::RideTracks()[2];  // "Desert"
+    generator.surroundings = AddDesertHorizon;
     return LocationWorldManager(std::move(generator));
 }
 

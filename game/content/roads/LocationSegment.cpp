@@ -45,6 +45,7 @@ void BuildSegmentArt(engine::Transform& root, const SegmentArt& art, float scene
             randomizator->items.push_back(item);
         }
     }
+    if (art.actors) art.actors(AddPivot("Actors", root, {0.0f, 0.0f, sceneryZ})->transform());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // so a segment that comes round again looks different; and, on a segment, the obstacle
 // seeder of the location's density.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "game/content/highway/HighwayRoad.h"
 #include "game/content/obstacles/ObstacleSeeding.h"
 
+namespace engine {
+class Transform;
+}
 namespace engine::render {
 class Material;
 class Mesh;
@@ -32,6 +36,9 @@ struct SegmentArt {
     std::vector<Decor> tossed;           ///< each shown by a coin toss at every placement
     std::vector<Decor> alternatives;     ///< one of them shown at every placement
     bool alternativesMayBeNone = false;  ///< then one is shown only every third placement
+    /// Puts the life beside the road (people, animals, hazards) under the segment's art
+    /// space, once per clone, when its pool is filled; none: an empty roadside.
+    std::function<void(engine::Transform& art)> actors;
 };
 
 /// A segment template of length art.road.length. notFollowedBy: template indices of its

@@ -37,6 +37,7 @@ engine::Prefab LocationWorldManager(LocationGenerator generator) {
                 AddRoadBends(*root, g.bends);
                 AddLocationLook(*root).air = g.air;
                 if (g.music) PlayLocationTrack(g.music);
+                if (g.surroundings) g.surroundings(root->transform());
                 return root;
             }};
 }

@@ -3,6 +3,7 @@
 // shared prop pools its seeders draw from, the bends its road is drawn with, and its look and
 // music, which it sets up when the scene set-up clones it.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@
 
 namespace engine {
 class AudioClip;
-}
+class Transform;
+}  // namespace engine
 
 namespace game::content {
 
@@ -25,6 +27,9 @@ struct LocationGenerator {
     RoadBends bends;
     LocationAir air;
     std::shared_ptr<engine::AudioClip> music;  ///< the location's ride track
+    /// What stands around the whole ride rather than on a segment (far mountains), put
+    /// under the generator; none: nothing.
+    std::function<void(engine::Transform& generator)> surroundings;
 };
 
 /// A world of segment templates (index 0 its entry segment) with their weights; a run lasts

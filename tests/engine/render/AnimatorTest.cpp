@@ -87,5 +87,20 @@ TEST_F(AnimatorClips, LoopingClipSendsItsEventEachRound) {
     EXPECT_FALSE(animator->IsPlaying("Walk"));
 }
 
+TEST_F(AnimatorClips, PlayByNameRunsTheClipOnceWhateverItsParameterHolds) {
+    // "Twist" belongs to Throttle true; Throttle is false, and stays so.
+    EXPECT_TRUE(animator->Play("Twist"));
+    EXPECT_TRUE(animator->IsPlaying("Twist"));
+    EXPECT_FLOAT_EQ(twist, 0.0f);
+    engine.RunFrames(31);
+    EXPECT_FLOAT_EQ(twist, 1.0f);
+    EXPECT_FALSE(animator->IsPlaying("Twist"));
+    EXPECT_FALSE(animator->GetBool("Throttle"));
+    // Played again, it starts over.
+    animator->Play("Twist");
+    EXPECT_FLOAT_EQ(twist, 0.0f);
+    EXPECT_FALSE(animator->Play("NoSuchClip"));
+}
+
 }  // namespace
 }  // namespace engine::render

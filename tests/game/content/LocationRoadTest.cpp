@@ -63,6 +63,8 @@ class LocationRoadTest : public testing::TestWithParam<LocationCase>,
         controls = rider->AddComponent<PlayerControls>();
         controls->SetEnabled(false);
         controls->SetGameState(GameState::Playing);
+        // The far mountains and the light shafts keep to the rider's view.
+        controls->CameraObject = engine::GameObject::Create("Camera", &rider->transform());
         const HighwayTuning& highway = Tuning::Game().highway;
         startRoad = engine::Instantiate(GetParam().startRoad(highway));
         generator =

@@ -15,6 +15,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "game/content/bikes/MotorbikeTemplate.h"
@@ -193,6 +194,23 @@ TEST_F(MotorbikeTemplateTest, BikesLineUpInTheGaragesOrderOfPower) {
         EXPECT_LT(riders[i]->minSpeed, riders[i]->m_Topspeed);
         EXPECT_GT(riders[i]->Deathdist, 1.3f) << kGarage[i].name << ": past the bike's nose";
     }
+}
+
+/// The rider sets "StartGearChange" at each change of gear and never clears it: the left
+/// hand's pull does when it is over, so that the next change pulls again.
+TEST_F(MotorbikeTemplateTest, TheLeftHandClearsItsGearChangeOnceThePullIsOver) {
+    // The hands play without the rider's ride: it stays switched off.
+    engine::GameObject::Create("PoolManager")->AddComponent<CarPoolManager>();
+    PlayerControls& rider = Build(motorbike::YamahaYZF750R);
+    rider.SetEnabled(false);
+    rider.gameObject().name = "Player";  // whom the HUD's buttons work
+    engine::render::Animator& hand = *rider.leftHandAnimator;
+    engine.RunFrames(1, 1.0f / 60.0f);
+    hand.SetBool("StartGearChange", true);
+    engine.RunFrames(6, 1.0f / 60.0f);  // a tenth of a second into the pull
+    EXPECT_TRUE(hand.GetBool("StartGearChange"));
+    engine.RunFrames(60, 1.0f / 60.0f);
+    EXPECT_FALSE(hand.GetBool("StartGearChange"));
 }
 
 }  // namespace
