@@ -1,8 +1,6 @@
 #include "game/scenery/WakeZone.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
-#include "game/core/GameNames.h"
 
 namespace game {
 
@@ -12,14 +10,6 @@ void WakeZone::Awake() {
 
 void WakeZone::OnDisable() {
     SetAwake(false);
-}
-
-void WakeZone::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().name == object_name::Player) SetAwake(true);
-}
-
-void WakeZone::OnTriggerExit(engine::Collider& other) {
-    if (other.gameObject().name == object_name::Player) SetAwake(false);
 }
 
 void WakeZone::SetAwake(bool awake) {
