@@ -1,6 +1,7 @@
 #pragma once
-// The steps a traffic car and the police car drive by alike: a lane-change attempt and its
-// sideways motion, the headlight flashes that warn the rider, and the blink of a turn light.
+// The steps a traffic car and the police car drive by alike: finding the rider, a lane-change
+// attempt and its sideways motion, the headlight flashes that warn the rider, and the blink
+// of a turn light.
 // Car is the driver (CarsObstaclesMovement or CarsObstaclesMovementPolice); the steps work
 // on the fields the two share, named alike.
 
@@ -9,7 +10,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Random.h"
+#include "engine/core/RequiredLookup.h"
 #include "engine/core/Time.h"
+#include "game/core/GameNames.h"
+#include "game/ride/PlayerControls.h"
 #include "game/traffic/LaneChange.h"
 #include "game/traffic/TrafficLanes.h"
 
@@ -20,6 +25,25 @@ inline constexpr float kLookAheadZ = 200.0f;
 inline constexpr float kTurnLookAheadZ = 100.0f;
 /// Speed at which the sideways step equals turningSpeed (units/s).
 inline constexpr float kTurnReferenceSpeed = 65.0f;
+
+/// Keeps the speeds the template gave the car, which it gets back each time it is switched on.
+template <class Car>
+void KeepTemplateSpeeds(Car& car) {
+    car.maxSpeedAtStart = car.maxSpeed;
+    car.targetSpeedAtStart = car.targetSpeed;
+    car.curSpeedAtStart = car.curSpeed;
+}
+
+/// Finds the rider and the bike's body the car drives around; the first lane change is due
+/// 2 to 15 s later.
+template <class Car>
+void FindRider(Car& car) {
+    car.player = &engine::FindRequired(car, object_name::Player);
+    car.playerControls = &engine::GetRequiredComponent<PlayerControls>(car, *car.player);
+    car.bikeSkin_T =
+        &engine::FindRequiredChild(car, car.player->transform(), child_name::BikeSkinPath);
+    car.nextTryToTurnTime = engine::Time::time() + engine::Random::Range(2.0f, 15.0f);
+}
 
 /// A lane-change attempt by the table of LaneChange.h: the move starts when its side is
 /// clear, and the next attempt is due after the row's delay either way.

@@ -17,9 +17,7 @@
 namespace game {
 
 void CarsObstaclesMovement::Awake() {
-    maxSpeedAtStart = maxSpeed;
-    targetSpeedAtStart = targetSpeed;
-    curSpeedAtStart = curSpeed;
+    driving::KeepTemplateSpeeds(*this);
 }
 
 void CarsObstaclesMovement::OnEnable() {
@@ -33,10 +31,7 @@ void CarsObstaclesMovement::Start() {
 }
 
 engine::Routine CarsObstaclesMovement::FindRiderThenLane() {
-    player = &engine::FindRequired(*this, object_name::Player);
-    playerControls = &engine::GetRequiredComponent<PlayerControls>(*this, *player);
-    bikeSkin_T = &engine::FindRequiredChild(*this, player->transform(), child_name::BikeSkinPath);
-    nextTryToTurnTime = engine::Time::time() + engine::Random::Range(2.0f, 15.0f);
+    driving::FindRider(*this);
     typeOfGameMode = CurrentTrafficMode();
     co_await engine::Wait{2.0f};
     GetCurLane();
