@@ -92,6 +92,9 @@ void PhysicsWorld::Prepare(Collider& collider) {
 void PhysicsWorld::EnsureShape(Collider& collider) {
     const glm::vec3 scale = collider.WorldScale();
     if (collider.shape_ && !collider.shapeDirty_ && scale == collider.shapeScale_) return;
+    // The old shape goes first, so that the new one can take its block from the pool rather
+    // than the heap: a car rescaled on the road would otherwise need two at once.
+    collider.shape_.reset();
     collider.shape_ = collider.BuildShape(scale);
     collider.shape_->setUserPointer(&collider);
     collider.shapeScale_ = scale;

@@ -66,6 +66,26 @@ TEST_F(PooledObjectTest, SwitchedOnAndOffTheyAllocateNothing) {
     }
 }
 
+TEST_F(PooledObjectTest, ACarRescaledWhileOffTakesNoNewBlockForItsShape) {
+    if (!engine::bullet::BlockPoolInUse())
+        GTEST_SKIP() << "Bullet stays on the heap under AddressSanitizer";
+    GameObject* car = PooledCar(0.0f);
+    Step();
+    car->SetActive(true);
+    Step();
+    car->SetActive(false);
+    Step();
+    const std::size_t bulletBlocks = engine::bullet::HeapBlocksTaken();
+    for (float scale : {1.5f, 0.8f, 1.2f}) {
+        car->transform().SetLocalScale(glm::vec3(scale));
+        car->SetActive(true);
+        Step();
+        car->SetActive(false);
+        Step();
+    }
+    EXPECT_EQ(engine::bullet::HeapBlocksTaken(), bulletBlocks);
+}
+
 TEST_F(PooledObjectTest, APoolFilledAgainTakesNoMoreBlocks) {
     if (!engine::bullet::BlockPoolInUse())
         GTEST_SKIP() << "Bullet stays on the heap under AddressSanitizer";
