@@ -1,5 +1,6 @@
 #include "engine/physics/BulletBlockPool.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -48,6 +49,10 @@ struct FreeBlock {
 
 std::mutex gLock;
 std::array<FreeBlock*, kClasses> gFree{};
+std::array<std::size_t, kClasses> gFreeCount{};
+/// Blocks set aside for objects made ready but not yet in the world: a scene that is loaded
+/// again finds its predecessor's blocks on the lists and takes no more from the heap.
+std::array<std::size_t, kClasses> gPromised{};
 std::atomic<std::size_t> gHeapBlocks{0};
 
 std::uint32_t ClassOf(std::size_t size) {
@@ -89,6 +94,7 @@ void* Allocate(std::size_t size, int alignment) {
         const std::lock_guard<std::mutex> hold(gLock);
         if (FreeBlock* block = gFree[sizeClass]) {
             gFree[sizeClass] = block->next;
+            --gFreeCount[sizeClass];
             return block;
         }
     }
@@ -106,6 +112,7 @@ void Free(void* block) {
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = gFree[header.sizeClass];
     gFree[header.sizeClass] = freed;
+    ++gFreeCount[header.sizeClass];
 }
 
 }  // namespace
@@ -113,11 +120,25 @@ void Free(void* block) {
 void ReserveBlocks(std::size_t size, std::size_t count) {
     const std::uint32_t sizeClass = ClassOf(size);
     if (!kPooled || sizeClass == kUnpooled) return;
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t missing = 0;
+    {
+        const std::lock_guard<std::mutex> hold(gLock);
+        gPromised[sizeClass] += count;
+        if (gPromised[sizeClass] > gFreeCount[sizeClass])
+            missing = gPromised[sizeClass] - gFreeCount[sizeClass];
+    }
+    for (std::size_t i = 0; i < missing; ++i) {
         void* block = FromHeap(CapacityOf(sizeClass), kAlignment, sizeClass);
         if (!block) return;
         Free(block);
     }
+}
+
+void ReleaseBlocks(std::size_t size, std::size_t count) {
+    const std::uint32_t sizeClass = ClassOf(size);
+    if (!kPooled || sizeClass == kUnpooled) return;
+    const std::lock_guard<std::mutex> hold(gLock);
+    gPromised[sizeClass] -= std::min(count, gPromised[sizeClass]);
 }
 
 void UseBlockPool() {

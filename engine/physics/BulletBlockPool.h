@@ -20,9 +20,13 @@ void UseBlockPool();
 bool BlockPoolInUse();
 /// Blocks the pool has taken from the heap in this program; 0 without the pool.
 std::size_t HeapBlocksTaken();
-/// Takes count blocks for Bullet objects of this size from the heap now, onto their free
-/// list, for objects that will come and go later (a pooled car's broadphase proxies and tree
-/// nodes); does nothing without the pool.
+/// Sets count blocks for Bullet objects of this size aside for objects that will come and go
+/// later (a pooled car's broadphase proxies and tree nodes), taking from the heap now only
+/// what the free list lacks beyond the blocks already set aside; does nothing without the
+/// pool.
 void ReserveBlocks(std::size_t size, std::size_t count);
+/// Gives up blocks set aside by ReserveBlocks, once their object has come into the world and
+/// taken them, or was destroyed before it did; they stay on the free list.
+void ReleaseBlocks(std::size_t size, std::size_t count);
 
 }  // namespace engine::bullet

@@ -13,6 +13,7 @@ Collider::Collider() = default;
 
 Collider::~Collider() {
     if (world_) world_->Remove(*this);
+    PhysicsWorld::ReleaseProxyBlocks(proxyBlocksReserved_);
 }
 
 void Collider::SetTrigger(bool trigger) {

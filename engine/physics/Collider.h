@@ -76,9 +76,10 @@ class Collider : public Component {
     std::size_t registryIndex_ = 0;
     int realizedLayer_ = 0;  ///< its object's layer when its pairs were last looked for
     bool isTrigger_ = false;
-    bool realized_ = false;  ///< present in Bullet
-    bool pending_ = false;   ///< waiting to be built into Bullet
-    bool inBody_ = false;    ///< part of body_'s own shape (a solid collider)
+    bool realized_ = false;             ///< present in Bullet
+    bool pending_ = false;              ///< waiting to be built into Bullet
+    bool proxyBlocksReserved_ = false;  ///< made ready while off; its blocks set aside
+    bool inBody_ = false;               ///< part of body_'s own shape (a solid collider)
     bool shapeDirty_ = true;
 };
 

@@ -92,8 +92,11 @@ class PhysicsWorld final : public PhysicsSystem {
     void EnsureShape(Collider& collider);
     /// Makes the body's Bullet body and compound shape unless it has them.
     static void MakeBulletBody(Rigidbody& body);
-    /// Sets aside the heap blocks of a broadphase proxy and its tree nodes.
-    static void ReserveProxyBlocks();
+    /// Sets aside the heap blocks of a broadphase proxy and its tree nodes, once per object:
+    /// reserved says whether that object's are set aside already.
+    static void ReserveProxyBlocks(bool& reserved);
+    /// Gives them up when the object comes into the world and takes them, or is destroyed.
+    static void ReleaseProxyBlocks(bool& reserved);
     void Unrealize(Collider& collider);
     void Realize(Rigidbody& body);
     /// Applies the body's settings and adds it to Bullet.

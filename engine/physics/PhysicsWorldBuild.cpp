@@ -59,17 +59,26 @@ void PhysicsWorld::MakeBulletBody(Rigidbody& body) {
     body.body_->setUserPointer(&body);
 }
 
-void PhysicsWorld::ReserveProxyBlocks() {
-    // A proxy, its leaf in the tree and the branch the leaf hangs from.
+// A proxy, its leaf in the tree and the branch the leaf hangs from.
+void PhysicsWorld::ReserveProxyBlocks(bool& reserved) {
+    if (reserved) return;
     bullet::ReserveBlocks(sizeof(btDbvtProxy), 1);
     bullet::ReserveBlocks(sizeof(btDbvtNode), 2);
+    reserved = true;
+}
+
+void PhysicsWorld::ReleaseProxyBlocks(bool& reserved) {
+    if (!reserved) return;
+    bullet::ReleaseBlocks(sizeof(btDbvtProxy), 1);
+    bullet::ReleaseBlocks(sizeof(btDbvtNode), 2);
+    reserved = false;
 }
 
 void PhysicsWorld::Prepare(Rigidbody& body) {
     if (body.world_ != this || !body.pending_ || body.body_) return;
     MakeBulletBody(body);
     body.attached_.reserve(kCollidersPerBody);
-    ReserveProxyBlocks();
+    ReserveProxyBlocks(body.proxyBlocksReserved_);
 }
 
 void PhysicsWorld::Prepare(Collider& collider) {
@@ -77,12 +86,15 @@ void PhysicsWorld::Prepare(Collider& collider) {
     EnsureShape(collider);
     if (!collider.object_ && (collider.isTrigger_ || !ResolveBody(collider)))
         collider.object_ = std::make_unique<btCollisionObject>();
-    ReserveProxyBlocks();
+    ReserveProxyBlocks(collider.proxyBlocksReserved_);
 }
 
 void PhysicsWorld::EnsureShape(Collider& collider) {
     const glm::vec3 scale = collider.WorldScale();
     if (collider.shape_ && !collider.shapeDirty_ && scale == collider.shapeScale_) return;
+    // The old shape goes first, so that the new one can take its block from the pool rather
+    // than the heap: a car rescaled on the road would otherwise need two at once.
+    collider.shape_.reset();
     collider.shape_ = collider.BuildShape(scale);
     collider.shape_->setUserPointer(&collider);
     collider.shapeScale_ = scale;
@@ -91,6 +103,7 @@ void PhysicsWorld::EnsureShape(Collider& collider) {
 
 void PhysicsWorld::Realize(Rigidbody& body) {
     body.pending_ = false;
+    ReleaseProxyBlocks(body.proxyBlocksReserved_);
     MakeBulletBody(body);
     btRigidBody& bulletBody = *body.body_;
     const btTransform frame = BodyFrame(body);
@@ -212,6 +225,7 @@ void PhysicsWorld::ReshapeBody(Rigidbody& body) {
 
 void PhysicsWorld::Realize(Collider& collider) {
     collider.pending_ = false;
+    ReleaseProxyBlocks(collider.proxyBlocksReserved_);
     Rigidbody* body = ResolveBody(collider);
     EnsureShape(collider);
     collider.body_ = body;

@@ -21,6 +21,7 @@ Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
     if (world_) world_->Remove(*this);
+    PhysicsWorld::ReleaseProxyBlocks(proxyBlocksReserved_);
 }
 
 void Rigidbody::OnEnable() {

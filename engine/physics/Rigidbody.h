@@ -89,6 +89,7 @@ class Rigidbody final : public Component {
     bool useGravity_ = true;
     bool realized_ = false;
     bool pending_ = false;
+    bool proxyBlocksReserved_ = false;  ///< made ready while off; its blocks set aside
 };
 
 }  // namespace engine

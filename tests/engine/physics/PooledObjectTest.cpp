@@ -66,5 +66,48 @@ TEST_F(PooledObjectTest, SwitchedOnAndOffTheyAllocateNothing) {
     }
 }
 
+TEST_F(PooledObjectTest, ACarRescaledWhileOffTakesNoNewBlockForItsShape) {
+    if (!engine::bullet::BlockPoolInUse())
+        GTEST_SKIP() << "Bullet stays on the heap under AddressSanitizer";
+    GameObject* car = PooledCar(0.0f);
+    Step();
+    car->SetActive(true);
+    Step();
+    car->SetActive(false);
+    Step();
+    const std::size_t bulletBlocks = engine::bullet::HeapBlocksTaken();
+    for (float scale : {1.5f, 0.8f, 1.2f}) {
+        car->transform().SetLocalScale(glm::vec3(scale));
+        car->SetActive(true);
+        Step();
+        car->SetActive(false);
+        Step();
+    }
+    EXPECT_EQ(engine::bullet::HeapBlocksTaken(), bulletBlocks);
+}
+
+TEST_F(PooledObjectTest, APoolFilledAgainTakesNoMoreBlocks) {
+    if (!engine::bullet::BlockPoolInUse())
+        GTEST_SKIP() << "Bullet stays on the heap under AddressSanitizer";
+    // A restart drops the ride's pool and fills a new one: the blocks set aside for the old
+    // cars are on the free lists and serve the new ones.
+    const auto fillAndDrop = [this] {
+        std::vector<GameObject*> pool;
+        for (int i = 0; i < 24; ++i) pool.push_back(PooledCar(0.5f * static_cast<float>(i)));
+        Step();
+        pool[0]->SetActive(true);
+        Step();
+        for (GameObject* car : pool) engine::Destroy(car);
+        Step();
+    };
+    // The first two rides reach the pool's high-water mark; a block set aside for each car
+    // of each ride would take 72 more blocks a restart.
+    fillAndDrop();
+    fillAndDrop();
+    const std::size_t bulletBlocks = engine::bullet::HeapBlocksTaken();
+    for (int restart = 0; restart < 10; ++restart) fillAndDrop();
+    EXPECT_EQ(engine::bullet::HeapBlocksTaken(), bulletBlocks);
+}
+
 }  // namespace
 }  // namespace physics_test
