@@ -18,8 +18,8 @@
 #include "game/hud/GameUIController.h"
 #include "game/menu/LevelLoader.h"
 #include "game/ride/CrashLayers.h"
-#include "game/scenes/RideSoundsAhead.h"
 #include "game/scenery/SceneryLayers.h"
+#include "game/scenes/RideSoundsAhead.h"
 #include "game/services/QualityFallback.h"
 #include "game/sound/BgMusicController.h"
 
