@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
+
+#include "RideKeys.h"
+#include "TiltrideCli.h"
 
 namespace fs = std::filesystem;
 
@@ -49,12 +49,9 @@ std::vector<Frame> ReadTrace(const fs::path& path) {
     while (std::getline(in, line)) {
         const nlohmann::json j = nlohmann::json::parse(line);
         const nlohmann::json& m = j.at("GUIManagerUGUI");
-        frames.push_back({j.at("time"),
-                          j.at("GameUIController").at("screenState"),
-                          {m.at("CurScore"), m.at("Distance"), m.at("OppositeDirTime"),
-                           m.at("CloseOvertakes"), m.at("PolicePursuitTime")},
-                          j.at("PlayerScoreUGUI").at("CurrentPlayerScore"),
-                          m.at("TotalMoney"),
+        frames.push_back({j.at("time"), j.at("GameUIController").at("screenState"),
+                          tiltride::test::RideKeysOf(m),
+                          j.at("PlayerScoreUGUI").at("CurrentPlayerScore"), m.at("TotalMoney"),
                           j.contains("HouseRewardedCard")});
     }
     return frames;
@@ -70,28 +67,22 @@ std::pair<std::vector<size_t>, std::vector<size_t>> CardSpans(const std::vector<
     return spans;
 }
 
-class AdContinueRun : public ::testing::Test {
+class AdContinueRun : public tiltride::test::TiltrideCli {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tiltride-ads-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        TiltrideCli::SetUp();
         fs::create_directories(dir / "data");
-        std::ofstream(dir / "script.jsonl") << kScript;
-        std::ofstream(dir / "remote.json") << R"({"SetAdmobOn": true})";
+        Write("script.jsonl", kScript);
+        Write("remote.json", R"({"SetAdmobOn": true})");
     }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
 };
 
 TEST_F(AdContinueRun, AWatchedVideoContinuesTheRideOnceAndASkippedOneChangesNothing) {
-    const std::string command =
-        std::string(TILTRIDE_EXE) + " --headless --scene Game --seed 3 --seconds 90 --data-dir " +
-        (dir / "data").string() + " --remote-config " + (dir / "remote.json").string() +
-        " --script " + (dir / "script.jsonl").string() + " --trace " +
-        (dir / "trace.jsonl").string() + " > /dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const tiltride::test::Outcome run = tiltride::test::RunTiltride(
+        "--headless --scene Game --seed 3 --seconds 90 --data-dir " + Path("data") +
+        " --remote-config " + Path("remote.json") + " --script " + Path("script.jsonl") +
+        " --trace " + Path("trace.jsonl"));
+    ASSERT_EQ(run.exitCode, 0);
     const std::vector<Frame> frames = ReadTrace(dir / "trace.jsonl");
     ASSERT_FALSE(frames.empty());
     const auto [shows, ends] = CardSpans(frames);

@@ -26,6 +26,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RideKeys.h"
+#include "TiltrideCli.h"
 #include "engine/store/SettingsStore.h"
 
 namespace fs = std::filesystem;
@@ -46,11 +48,6 @@ constexpr const char* kCrashScript = R"({"t": 0.1, "key": "Up", "down": true}
 {"t": 0.2, "tilt": 1}
 )";
 constexpr int kStartingMoney = 3500;
-
-int ExitCodeOf(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 /// One frame of the trace, as the steps below read it.
 struct Frame {
@@ -80,8 +77,7 @@ std::vector<Frame> ReadTrace(const fs::path& path) {
                 j.at("GameUIController").at("screenState"),
                 j.at("PlayerControls").at("CurrentGameState"),
                 m.at("TotalMoney"),
-                {m.at("CurScore"), m.at("Distance"), m.at("OppositeDirTime"),
-                 m.at("CloseOvertakes"), m.at("PolicePursuitTime")},
+                tiltride::test::RideKeysOf(m),
                 j.at("PlayerScoreUGUI").at("CurrentPlayerScore"),
                 j.contains("GameOverMenu") ? j["GameOverMenu"].at("totalMoney").get<int>() : -1};
         frames.push_back(std::move(f));
@@ -89,21 +85,17 @@ std::vector<Frame> ReadTrace(const fs::path& path) {
     return frames;
 }
 
-class GameLoopRun : public ::testing::Test {
+class GameLoopRun : public tiltride::test::TiltrideCli {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tiltride-loop-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        TiltrideCli::SetUp();
         fs::create_directories(dir / "data");
         // The player has been to the main menu once: the starting money is there.
         auto store = engine::SettingsStore::Open(dir / "data" / "settings.db");
         store->SetInt("TotalMoney", kStartingMoney);
-        std::ofstream(dir / "loop.jsonl") << kLoopScript;
-        std::ofstream(dir / "crash.jsonl") << kCrashScript;
+        Write("loop.jsonl", kLoopScript);
+        Write("crash.jsonl", kCrashScript);
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::string Options(const char* script) const {
         return "--headless --scene Game --seed 3 --data-dir " + (dir / "data").string() +
@@ -117,8 +109,6 @@ class GameLoopRun : public ::testing::Test {
     static int Setting(const nlohmann::json& report, const char* key) {
         return report.at("settings").at(key).at("value").get<int>();
     }
-
-    fs::path dir;
 };
 
 /// The game-over screens of the run in order: the frame each one has worked out its money.
@@ -136,9 +126,7 @@ size_t LeftAt(const std::vector<Frame>& frames, size_t from) {
 }
 
 TEST_F(GameLoopRun, MoneyAndRideKeysFollowTheRulesAtEveryStep) {
-    ASSERT_EQ(ExitCodeOf(std::string(TILTRIDE_EXE) + " " + Options("loop.jsonl") +
-                         " --seconds 60 > /dev/null 2>&1"),
-              0);
+    ASSERT_EQ(tiltride::test::RunTiltride(Options("loop.jsonl") + " --seconds 60").exitCode, 0);
     const std::vector<Frame> frames = ReadTrace(dir / "trace.jsonl");
     const std::vector<size_t> overs = GameOvers(frames);
     ASSERT_EQ(overs.size(), 4u) << "four rides ended, each on its game-over screen";
