@@ -63,6 +63,24 @@ void ReservePairs(btOverlappingPairCache& cache) {
     }
 }
 
+/// Children of the largest compound body a ride builds (the roadside movers have a handful).
+constexpr std::size_t kExpectedCompoundChildren = 16;
+/// Pairs with compound bodies a ride may meet for the first time at once.
+constexpr std::size_t kExpectedCompoundPairs = 8;
+
+// Bullet's algorithm for a pair with a compound body keeps a list with one child algorithm
+// per child and, while it runs, a list of a child's contact manifolds (as long as a list of one
+// or two children): both are made when the pair first meets, often long into a ride, as a
+// city forklift first meets the ground. Blocks for them wait on the free lists from the start;
+// a scene loaded again finds them there.
+void ReserveCompoundPairLists() {
+    for (std::size_t children = 1; children <= kExpectedCompoundChildren; ++children) {
+        const std::size_t bytes = children * sizeof(btCollisionAlgorithm*);
+        bullet::ReserveBlocks(bytes, kExpectedCompoundPairs);
+        bullet::ReleaseBlocks(bytes, kExpectedCompoundPairs);
+    }
+}
+
 std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     broadphase->m_prediction = kBroadphasePrediction;
@@ -82,6 +100,7 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())) {
+    ReserveCompoundPairLists();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(dispatcher_->pairFilter());
     // Room for every object a ride brings into the world, so that none grows a list then.
     world_->getCollisionObjectArray().reserve(

@@ -109,5 +109,29 @@ TEST_F(PooledObjectTest, APoolFilledAgainTakesNoMoreBlocks) {
     EXPECT_EQ(engine::bullet::HeapBlocksTaken(), bulletBlocks);
 }
 
+TEST_F(PooledObjectTest, ACompoundBodyMeetingSeveralObjectsAtOnceTakesNoNewBlock) {
+    if (!engine::bullet::BlockPoolInUse())
+        GTEST_SKIP() << "Bullet stays on the heap under AddressSanitizer";
+    // A forklift of seven boxes on a kinematic body, as the roadside movers are built: the
+    // first time its compound shape meets a crate, a wall and a zone at once, Bullet makes a
+    // list of seven child algorithms for each pair.
+    GameObject* mover = engine::GameObject::Create("Mover");
+    mover->transform().SetPosition({0, 0, 0});
+    AddBody(mover, true);
+    for (int part = 0; part < 7; ++part)
+        MakeBox("Part", {0.4f * static_cast<float>(part), 0, 0}, glm::vec3(0.5f), false,
+                &mover->transform());
+    std::vector<GameObject*> met;
+    met.push_back(MakeBox("Crate", {20, 0, 0}));
+    met.push_back(MakeBox("Wall", {20, 0, 1}));
+    met.push_back(MakeBox("Zone", {20, 0, -1}, glm::vec3(1.0f), true));
+    Step();
+
+    const std::size_t bulletBlocks = engine::bullet::HeapBlocksTaken();
+    mover->transform().SetPosition({19, 0, 0});
+    Step();
+    EXPECT_EQ(engine::bullet::HeapBlocksTaken(), bulletBlocks);
+}
+
 }  // namespace
 }  // namespace physics_test
