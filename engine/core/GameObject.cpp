@@ -22,6 +22,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    contactHooks_ |= c.contactHooks_;
     components_.push_back(std::move(component));
     Engine& engine = Engine::Current();
     engine.RegisterComponent(c);

@@ -99,6 +99,9 @@ class GameObject {
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Whether a component it was given overrides the contact hook (one destroyed since still
+    /// counts): the physics passes over the objects that cannot hear a contact.
+    bool MayHearContact(ContactHook hook) const { return (contactHooks_ & hook) != 0; }
 
     /// First active object with this name in any loaded scene; nullptr when none.
     static GameObject* Find(std::string_view name);
@@ -132,6 +135,7 @@ class GameObject {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    unsigned char contactHooks_ = 0;  ///< those of all components it was given
 };
 
 template <class T>

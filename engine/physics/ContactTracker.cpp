@@ -53,6 +53,7 @@ ContactTracker::ContactTracker() {
     previousPoints_.reserve(kExpectedPairs);
     currentPoints_.reserve(kExpectedPairs);
     events_.reserve(2 * kExpectedPairs);
+    exits_.reserve(kExpectedPairs);
 }
 
 bool ContactTracker::ReadManifold(const btPersistentManifold& manifold, Pair& pair) {
@@ -138,16 +139,17 @@ void ContactTracker::MergeDuplicates() {
 }
 
 void ContactTracker::QueueEvents() {
+    // The few exits are gathered apart in the same walk and go in front of the rest.
     events_.clear();
+    exits_.clear();
     Merge(previous_, current_, [this](const Pair* before, const Pair* now) {
         if (before && (!now || now->trigger != before->trigger))
-            events_.push_back({Kind::Exit, false, *before});
-    });
-    Merge(previous_, current_, [this](const Pair* before, const Pair* now) {
+            exits_.push_back({Kind::Exit, false, *before});
         if (!now) return;
         const bool staying = before && before->trigger == now->trigger;
         events_.push_back({staying ? Kind::Stay : Kind::Enter, false, *now});
     });
+    if (!exits_.empty()) events_.insert(events_.begin(), exits_.begin(), exits_.end());
 }
 
 void ContactTracker::Deliver() {
@@ -176,6 +178,7 @@ void ContactTracker::Send(Event& event, bool toA) {
     Collider& other = toA ? *event.pair.b : *event.pair.a;
     GameObject& receiver = toA ? event.pair.a->gameObject() : event.pair.b->gameObject();
     const ContactHook hook = HookFor(event.pair.trigger, static_cast<int>(event.kind));
+    if (!receiver.MayHearContact(hook)) return;
     const auto& components = receiver.components();
     if (std::none_of(components.begin(), components.end(),
                      [hook](const auto& component) { return component->HasContactHook(hook); }))

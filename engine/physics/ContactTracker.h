@@ -76,6 +76,7 @@ class ContactTracker {
     std::vector<PointSet> previousPoints_;
     std::vector<PointSet> currentPoints_;
     std::vector<Event> events_;
+    std::vector<Event> exits_;  ///< scratch for QueueEvents
 };
 
 }  // namespace engine
