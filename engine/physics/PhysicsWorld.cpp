@@ -29,9 +29,18 @@ constexpr std::size_t kExpectedBodies = 128;
 // more often, more and the fatter boxes bring more pairs to look at.
 constexpr btScalar kBroadphasePrediction = 2.0f;
 
+/// Contact manifolds and pair algorithms Bullet keeps in pools of its own, made whole with the
+/// world: a busy road holds a couple of hundred of each. Bullet's 4096 of each took 5 MB that
+/// no ride touched; beyond these it takes them from the block pool.
+constexpr int kManifoldPool = 1024;
+constexpr int kAlgorithmPool = 1024;
+
 std::unique_ptr<btCollisionConfiguration> MakeConfiguration() {
     bullet::UseBlockPool();  // before Bullet's first block
-    return std::make_unique<btDefaultCollisionConfiguration>();
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+    return std::make_unique<btDefaultCollisionConfiguration>(pools);
 }
 
 /// Pairs the broadphase's pair cache has room for from the start, more than a busy road meets.
