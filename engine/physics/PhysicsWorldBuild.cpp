@@ -276,8 +276,13 @@ void PhysicsWorld::Unrealize(Collider& collider) {
 
 void PhysicsWorld::FollowBody(Collider& collider) {
     Rigidbody& body = *collider.body_;
+    const bool wholeShape = body.body_->getCollisionShape() == collider.shape_.get();
+    // On the body's own object and the body's whole shape, as a car's box is, the collider
+    // stays where its centre, the centre of mass and the scale put it, and a change of any of
+    // them rebuilds it or reframes the body: moving with its object it cannot leave the centre.
+    if (wholeShape && &collider.gameObject() == &body.gameObject()) return;
     const btTransform local = FrameInBody(collider, body);
-    if (body.body_->getCollisionShape() == collider.shape_.get()) {
+    if (wholeShape) {
         if (!NearlyEqual(local, btTransform::getIdentity()))
             ReshapeBody(body);  // moved off the body's centre: it needs a compound now
         return;
