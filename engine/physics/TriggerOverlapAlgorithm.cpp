@@ -31,28 +31,14 @@ btVector3 HalfSize(const btCollisionObjectWrapper& body) {
 
 namespace {
 
-/// Whether a point, in a box's own frame, lies in that box.
-bool WithinHalfSize(const btVector3& point, const btVector3& half) {
-    return std::abs(point.x()) <= half.x() && std::abs(point.y()) <= half.y() &&
-           std::abs(point.z()) <= half.z();
-}
-
 // The separating-axis test of two boxes: their three face normals each and the nine cross
 // products of their edges, in A's frame. Returns the overlap along the face axis of least
-// overlap, negative when some axis separates them; with kFirstSeparation it returns as soon
-// as one axis does, the overlap then being only known to be negative.
-template <bool kFirstSeparation>
+// overlap, negative when some axis separates them.
 float SeparatingAxes(const btVector3& halfA, const btTransform& frameA, const btVector3& halfB,
                      const btTransform& frameB) {
     const btMatrix3x3& a = frameA.getBasis();
     const btMatrix3x3& b = frameB.getBasis();
     const btVector3 between = frameB.getOrigin() - frameA.getOrigin();
-    // A box whose centre lies in the other overlaps it by at least its own half size along
-    // every axis, far beyond rounding: no axis can part them. A trigger riding along a road
-    // zone or a car's own zone is mostly such a pair.
-    if (kFirstSeparation &&
-        (WithinHalfSize(between * a, halfA) || WithinHalfSize(-between * b, halfB)))
-        return 0.0f;
     const btVector3 axesA[3] = {a.getColumn(0), a.getColumn(1), a.getColumn(2)};
     const btVector3 axesB[3] = {b.getColumn(0), b.getColumn(1), b.getColumn(2)};
     btScalar r[3][3];
@@ -69,25 +55,21 @@ float SeparatingAxes(const btVector3& halfA, const btTransform& frameA, const bt
         const btScalar reachB =
             halfB[0] * absR[i][0] + halfB[1] * absR[i][1] + halfB[2] * absR[i][2];
         least = std::min(least, halfA[i] + reachB - std::abs(t[i]));
-        if (kFirstSeparation && least < 0) return static_cast<float>(least);
     }
     for (int j = 0; j < 3; ++j) {
         const btScalar distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
         const btScalar reachA =
             halfA[0] * absR[0][j] + halfA[1] * absR[1][j] + halfA[2] * absR[2][j];
         least = std::min(least, reachA + halfB[j] - std::abs(distance));
-        if (kFirstSeparation && least < 0) return static_cast<float>(least);
     }
     if (least < 0) return static_cast<float>(least);
     // Edge by edge: the axis A's edge i × B's edge j, lengths left unnormalised; only its sign
     // matters here, the depth comes from the face axes.
     static constexpr int kNext[3] = {1, 2, 0};
     static constexpr int kAfterNext[3] = {2, 0, 1};
-#pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) {
         const int i1 = kNext[i];
         const int i2 = kAfterNext[i];
-#pragma GCC unroll 3
         for (int j = 0; j < 3; ++j) {
             const int j1 = kNext[j];
             const int j2 = kAfterNext[j];
@@ -100,16 +82,92 @@ float SeparatingAxes(const btVector3& halfA, const btTransform& frameA, const bt
     return static_cast<float>(least);
 }
 
+// The same test four lanes at a time, for the yes or no alone: a lane per axis of a box, or
+// per edge of B against one edge of A. Each lane sums its products in the order the test
+// above does, so that both answer alike to the last bit; the fourth lane is never read.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int __attribute__((vector_size(16)));
+
+Lanes LanesOf(const btVector3& v) {
+    return Lanes{v.x(), v.y(), v.z(), 0.0f};
+}
+Lanes Splat(float x) {
+    return Lanes{x, x, x, x};
+}
+Lanes Abs(Lanes v) {
+    return reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(v) & 0x7fffffff);
+}
+bool AnyOfThree(LaneMask mask) {
+    return (mask[0] | mask[1] | mask[2]) != 0;
+}
+bool AllOfThree(LaneMask mask) {
+    return (mask[0] & mask[1] & mask[2]) != 0;
+}
+/// x, y, z from lanes 1, 2, 0 (the next of each) or 2, 0, 1 (the one after).
+Lanes Next(Lanes v) {
+    return Lanes{v[1], v[2], v[0], 0.0f};
+}
+Lanes AfterNext(Lanes v) {
+    return Lanes{v[2], v[0], v[1], 0.0f};
+}
+
+/// rows[0] * x + rows[1] * y + rows[2] * z, lane by lane.
+Lanes Combine(const Lanes rows[3], float x, float y, float z) {
+    return Splat(x) * rows[0] + Splat(y) * rows[1] + Splat(z) * rows[2];
+}
+
 }  // namespace
 
 float BoxOverlapDepth(const btVector3& halfA, const btTransform& frameA, const btVector3& halfB,
                       const btTransform& frameB) {
-    return SeparatingAxes<false>(halfA, frameA, halfB, frameB);
+    return SeparatingAxes(halfA, frameA, halfB, frameB);
 }
 
 bool BoxesOverlap(const btVector3& halfA, const btTransform& frameA, const btVector3& halfB,
                   const btTransform& frameB) {
-    return SeparatingAxes<true>(halfA, frameA, halfB, frameB) >= 0.0f;
+    const btMatrix3x3& a = frameA.getBasis();
+    const btMatrix3x3& b = frameB.getBasis();
+    const btVector3 between = frameB.getOrigin() - frameA.getOrigin();
+    const Lanes rowsA[3] = {LanesOf(a[0]), LanesOf(a[1]), LanesOf(a[2])};
+    const Lanes rowsB[3] = {LanesOf(b[0]), LanesOf(b[1]), LanesOf(b[2])};
+    const Lanes hA = LanesOf(halfA);
+    const Lanes hB = LanesOf(halfB);
+    // The centres' offset in A's frame, and B's centre to A's in B's frame.
+    const Lanes t = Combine(rowsA, between.x(), between.y(), between.z());
+    const Lanes back = Combine(rowsB, -between.x(), -between.y(), -between.z());
+    // A box whose centre lies in the other overlaps it by at least its own half size along
+    // every axis, far beyond rounding: no axis can part them. A trigger riding along a road
+    // zone or a car's own zone is mostly such a pair.
+    if (AllOfThree(Abs(t) <= hA) || AllOfThree(Abs(back) <= hB)) return true;
+    // r[i] holds A's axis i against each of B's axes, c[j] B's axis j against each of A's.
+    Lanes r[3];
+    Lanes absR[3];
+    Lanes absC[3];
+    const Lanes slack = Splat(kParallelSlack);
+    for (int i = 0; i < 3; ++i) {
+        r[i] = Combine(rowsB, a[0][i], a[1][i], a[2][i]);
+        absR[i] = Abs(r[i]) + slack;
+        absC[i] = Abs(Combine(rowsA, b[0][i], b[1][i], b[2][i])) + slack;
+    }
+    const Lanes reachOfB = Combine(absC, halfB[0], halfB[1], halfB[2]);
+    if (AnyOfThree(hA + reachOfB - Abs(t) < Splat(0.0f))) return false;
+    const Lanes alongB = Combine(r, t[0], t[1], t[2]);
+    const Lanes reachOfA = Combine(absR, halfA[0], halfA[1], halfA[2]);
+    if (AnyOfThree(reachOfA + hB - Abs(alongB) < Splat(0.0f))) return false;
+    // Edge by edge, A's edge i against B's three.
+    static constexpr int kNext[3] = {1, 2, 0};
+    static constexpr int kAfterNext[3] = {2, 0, 1};
+    const Lanes hBNext = Next(hB);
+    const Lanes hBAfterNext = AfterNext(hB);
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = kNext[i];
+        const int i2 = kAfterNext[i];
+        const Lanes distance = Splat(t[i2]) * r[i1] - Splat(t[i1]) * r[i2];
+        const Lanes reachA = Splat(halfA[i1]) * absR[i2] + Splat(halfA[i2]) * absR[i1];
+        const Lanes reachB = hBNext * AfterNext(absR[i]) + hBAfterNext * Next(absR[i]);
+        if (AnyOfThree(Abs(distance) > reachA + reachB)) return false;
+    }
+    return true;
 }
 
 bool TriggerOverlapAlgorithm::Serves(const btCollisionObjectWrapper& body0,

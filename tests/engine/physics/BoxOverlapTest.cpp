@@ -2,6 +2,8 @@
 // touching faces, and the edge-by-edge axes that alone can part two turned boxes.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/physics/TriggerOverlapAlgorithm.h"
 
 namespace physics_test {
@@ -83,6 +85,41 @@ TEST(BoxOverlap, SmallTurnedBoxAgainstALongZone) {
             EXPECT_EQ(engine::BoxOverlapDepth(zone, zoneFrame, car, carFrame) >= 0.0f, c.overlaps);
         }
     }
+}
+
+TEST(BoxOverlap, TheQuickAnswerIsTheDepthsSignEverywhere) {
+    // The quick test works four axes at a time: any mix-up of its lanes shows as a pair it
+    // parts or joins against the depth's word. Boxes of all sizes far from the origin, turned
+    // every way or lined up along the road as cars and zones are, near their touching distance.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> size(0.05f, 30.0f);
+    std::uniform_real_distribution<float> far(-4000.0f, 4000.0f);
+    const auto turn = [&](int kind) {
+        if (kind == 0)
+            return btQuaternion(btVector3(unit(random), unit(random), unit(random)).normalized(),
+                                unit(random) * SIMD_PI);
+        return btQuaternion(btVector3(0, 1, 0), kind == 1 ? 0.0f : SIMD_PI);
+    };
+    int overlapping = 0;
+    constexpr int kPairs = 100000;
+    for (int k = 0; k < kPairs; ++k) {
+        const btVector3 halfA(size(random), size(random), size(random));
+        const btVector3 halfB(size(random), size(random), size(random));
+        const int kind = k % 3;
+        const btTransform a(turn(kind), btVector3(far(random), unit(random), far(random)));
+        const float reach = (halfA.length() + halfB.length()) * (0.6f + 0.5f * unit(random));
+        btVector3 direction(unit(random), 0.3f * unit(random), unit(random));
+        if (direction.fuzzyZero()) direction = btVector3(1, 0, 0);
+        const btTransform b(turn(kind == 0 ? 0 : 1 + k % 2),
+                            a.getOrigin() + direction.normalized() * reach);
+        const bool overlaps = engine::BoxOverlapDepth(halfA, a, halfB, b) >= 0.0f;
+        overlapping += overlaps ? 1 : 0;
+        ASSERT_EQ(engine::BoxesOverlap(halfA, a, halfB, b), overlaps) << "pair " << k;
+    }
+    // Both answers come up often enough to count.
+    EXPECT_GT(overlapping, kPairs / 10);
+    EXPECT_LT(overlapping, kPairs * 9 / 10);
 }
 
 }  // namespace
