@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -89,7 +93,10 @@ using Lanes = float __attribute__((vector_size(16)));
 using LaneMask = int __attribute__((vector_size(16)));
 
 Lanes LanesOf(const btVector3& v) {
-    return Lanes{v.x(), v.y(), v.z(), 0.0f};
+    static_assert(sizeof(btVector3) == sizeof(Lanes));
+    Lanes lanes;
+    std::memcpy(&lanes, &v, sizeof(lanes));
+    return lanes;
 }
 Lanes Splat(float x) {
     return Lanes{x, x, x, x};
@@ -97,11 +104,19 @@ Lanes Splat(float x) {
 Lanes Abs(Lanes v) {
     return reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(v) & 0x7fffffff);
 }
+/// A bit for each of the first three lanes that is set.
+int BitsOfThree(LaneMask mask) {
+#if defined(__SSE__)
+    return _mm_movemask_ps(reinterpret_cast<__m128>(mask)) & 7;
+#else
+    return (mask[0] & 1) | (mask[1] & 2) | (mask[2] & 4);
+#endif
+}
 bool AnyOfThree(LaneMask mask) {
-    return (mask[0] | mask[1] | mask[2]) != 0;
+    return BitsOfThree(mask) != 0;
 }
 bool AllOfThree(LaneMask mask) {
-    return (mask[0] & mask[1] & mask[2]) != 0;
+    return BitsOfThree(mask) == 7;
 }
 /// x, y, z from lanes 1, 2, 0 (the next of each) or 2, 0, 1 (the one after).
 Lanes Next(Lanes v) {
@@ -133,12 +148,13 @@ bool BoxesOverlap(const btVector3& halfA, const btTransform& frameA, const btVec
     const Lanes hA = LanesOf(halfA);
     const Lanes hB = LanesOf(halfB);
     // The centres' offset in A's frame, and B's centre to A's in B's frame.
-    const Lanes t = Combine(rowsA, between.x(), between.y(), between.z());
-    const Lanes back = Combine(rowsB, -between.x(), -between.y(), -between.z());
     // A box whose centre lies in the other overlaps it by at least its own half size along
     // every axis, far beyond rounding: no axis can part them. A trigger riding along a road
     // zone or a car's own zone is mostly such a pair.
-    if (AllOfThree(Abs(t) <= hA) || AllOfThree(Abs(back) <= hB)) return true;
+    const Lanes t = Combine(rowsA, between.x(), between.y(), between.z());
+    if (AllOfThree(Abs(t) <= hA)) return true;
+    const Lanes back = Combine(rowsB, -between.x(), -between.y(), -between.z());
+    if (AllOfThree(Abs(back) <= hB)) return true;
     // r[i] holds A's axis i against each of B's axes, c[j] B's axis j against each of A's.
     Lanes r[3];
     Lanes absR[3];
