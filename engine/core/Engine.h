@@ -122,7 +122,25 @@ class Engine {
         SceneBuilder builder;
     };
 
+    /// The indices in one hook's list of the components that can run now, made again only
+    /// after one of the list's components was registered, started, enabled, disabled or
+    /// destroyed: most frames change none, and the pooled objects' disabled components then
+    /// cost nothing.
+    struct HookRun {
+        std::vector<std::uint32_t> runnable;
+        std::uint64_t changes = 1;  ///< counts the changes to the list's components
+        std::uint64_t madeAt = 0;   ///< changes when runnable was made
+    };
+
     void RegisterComponent(Component& component);
+    /// A component's started, enabled or destroyed state changed, or it was registered.
+    void NoteLifecycleChange(const Component& component);
+    /// Components left the hooks' lists.
+    void NoteHookListsChanged();
+    /// Calls hook(component) for each component of the list that is started, enabled and not
+    /// destroyed, in the list's order, each checked as its turn comes.
+    template <class Hook>
+    void RunHook(const std::vector<Component*>& hooked, HookRun& run, Hook hook);
     /// A component not yet started is now active and enabled: it starts in the next pass.
     void QueueStart(Component& component);
     void RunPendingStarts();
@@ -161,6 +179,9 @@ class Engine {
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> fixedUpdaters_;
+    HookRun updateRun_;
+    HookRun lateUpdateRun_;
+    HookRun fixedUpdateRun_;
     /// Components enabled and not yet started (some disabled again since), kept in the order
     /// they were registered, so that they start in that order.
     std::vector<Component*> pendingStart_;

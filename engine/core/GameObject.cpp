@@ -129,6 +129,7 @@ void Destroy(Component* component) {
     Engine& engine = Engine::Current();
     engine.componentDestroyQueue_.push_back(component);
     component->destroyed_ = true;
+    engine.NoteLifecycleChange(*component);
 }
 
 void DontDestroyOnLoad(GameObject* object) {
