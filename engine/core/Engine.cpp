@@ -10,7 +10,6 @@
 
 namespace engine {
 namespace {
-Engine* gCurrent = nullptr;
 // Sums of float frame times drift a little below the physics clock's step multiples.
 constexpr double kStepTolerance = 1e-7;
 }  // namespace
@@ -22,8 +21,8 @@ Engine::Engine()
       renderer_(std::make_unique<NullRenderSystem>()),
       persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
       activeScene_(std::make_unique<Scene>("Untitled", -1)),
-      previous_(gCurrent) {
-    gCurrent = this;
+      previous_(current_) {
+    current_ = this;
     components_.reserve(1024);
     updaters_.reserve(1024);
     lateUpdaters_.reserve(1024);
@@ -47,19 +46,12 @@ Engine::~Engine() {
     audio_.reset();
     physics_.reset();
     input_.reset();
-    gCurrent = previous_;
+    current_ = previous_;
 }
 
-Engine& Engine::Current() {
-    if (!gCurrent) {
-        std::fputs("engine: no engine is running\n", stderr);
-        std::abort();
-    }
-    return *gCurrent;
-}
-
-bool Engine::HasCurrent() {
-    return gCurrent != nullptr;
+void Engine::NoEngineRunning() {
+    std::fputs("engine: no engine is running\n", stderr);
+    std::abort();
 }
 
 void Engine::SetInput(std::unique_ptr<InputSystem> system) {

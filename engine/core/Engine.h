@@ -34,8 +34,14 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     /// The engine the static facades act on; aborts when there is none.
-    static Engine& Current();
-    static bool HasCurrent();
+    // Inline: the game's components ask for the engine (its clock, its input) many times a
+    // frame.
+    static Engine& Current() {
+        if (!current_) [[unlikely]]
+            NoEngineRunning();
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
 
     /// Runs one frame that lasted unscaledDelta seconds of real (or headless) time.
     void RunFrame(float unscaledDelta);
@@ -92,6 +98,9 @@ class Engine {
     const std::string* SceneNameForIndex(int buildIndex) const;
 
   private:
+    [[noreturn]] static void NoEngineRunning();
+    static inline Engine* current_ = nullptr;
+
     friend class Component;
     friend class GameObject;
     friend void Destroy(GameObject*, float);
