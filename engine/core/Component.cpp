@@ -28,10 +28,13 @@ void Component::SyncLifecycle() {
     const bool shouldRun = awoken_ && enabled_ && gameObject_->activeInHierarchy();
     if (shouldRun && !enableState_) {
         enableState_ = true;
-        if (!started_) Engine::Current().QueueStart(*this);
+        Engine& engine = Engine::Current();
+        engine.NoteLifecycleChange(*this);
+        if (!started_) engine.QueueStart(*this);
         OnEnable();
     } else if (!shouldRun && enableState_) {
         enableState_ = false;
+        Engine::Current().NoteLifecycleChange(*this);
         OnDisable();
     }
 }

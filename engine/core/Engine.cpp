@@ -10,7 +10,6 @@
 
 namespace engine {
 namespace {
-Engine* gCurrent = nullptr;
 // Sums of float frame times drift a little below the physics clock's step multiples.
 constexpr double kStepTolerance = 1e-7;
 }  // namespace
@@ -22,12 +21,15 @@ Engine::Engine()
       renderer_(std::make_unique<NullRenderSystem>()),
       persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
       activeScene_(std::make_unique<Scene>("Untitled", -1)),
-      previous_(gCurrent) {
-    gCurrent = this;
+      previous_(current_) {
+    current_ = this;
     components_.reserve(1024);
     updaters_.reserve(1024);
     lateUpdaters_.reserve(1024);
     fixedUpdaters_.reserve(1024);
+    updateRun_.runnable.reserve(1024);
+    lateUpdateRun_.runnable.reserve(1024);
+    fixedUpdateRun_.runnable.reserve(1024);
     pendingStart_.reserve(256);
     scheduled_.reserve(256);
     routines_.reserve(64);
@@ -44,19 +46,12 @@ Engine::~Engine() {
     audio_.reset();
     physics_.reset();
     input_.reset();
-    gCurrent = previous_;
+    current_ = previous_;
 }
 
-Engine& Engine::Current() {
-    if (!gCurrent) {
-        std::fputs("engine: no engine is running\n", stderr);
-        std::abort();
-    }
-    return *gCurrent;
-}
-
-bool Engine::HasCurrent() {
-    return gCurrent != nullptr;
+void Engine::NoEngineRunning() {
+    std::fputs("engine: no engine is running\n", stderr);
+    std::abort();
 }
 
 void Engine::SetInput(std::unique_ptr<InputSystem> system) {
@@ -82,6 +77,43 @@ void Engine::RegisterComponent(Component& component) {
     if (component.frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(&component);
     if (component.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&component);
     component.serial_ = nextComponentSerial_++;
+    NoteLifecycleChange(component);
+}
+
+void Engine::NoteLifecycleChange(const Component& component) {
+    if (component.frameHooks_ & kUpdateHook) ++updateRun_.changes;
+    if (component.frameHooks_ & kLateUpdateHook) ++lateUpdateRun_.changes;
+    if (component.frameHooks_ & kFixedUpdateHook) ++fixedUpdateRun_.changes;
+}
+
+void Engine::NoteHookListsChanged() {
+    ++updateRun_.changes;
+    ++lateUpdateRun_.changes;
+    ++fixedUpdateRun_.changes;
+}
+
+template <class Hook>
+void Engine::RunHook(const std::vector<Component*>& hooked, HookRun& run, Hook hook) {
+    const auto runs = [](const Component& c) {
+        return c.started_ && c.enableState_ && !c.destroyed_;
+    };
+    if (run.madeAt != run.changes) {
+        run.runnable.clear();
+        for (size_t i = 0; i < hooked.size(); ++i) {
+            if (runs(*hooked[i])) run.runnable.push_back(static_cast<std::uint32_t>(i));
+        }
+        run.madeAt = run.changes;
+    }
+    for (const std::uint32_t index : run.runnable) {
+        hook(*hooked[index]);
+        if (run.madeAt == run.changes) continue;
+        // The hook changed some component's state: the rest of the list is checked one by
+        // one, as each comes, and may have grown.
+        for (size_t i = index + 1; i < hooked.size(); ++i) {
+            if (runs(*hooked[i])) hook(*hooked[i]);
+        }
+        return;
+    }
 }
 
 void Engine::QueueStart(Component& component) {
@@ -110,16 +142,10 @@ void Engine::RunFrame(float unscaledDelta) {
     while (c.fixedTime + c.fixedDeltaTime <= c.time + kStepTolerance) RunFixedStep();
 
     RunPendingStarts();
-    for (size_t i = 0; i < updaters_.size(); ++i) {
-        Component* comp = updaters_[i];
-        if (comp->started_ && comp->enableState_ && !comp->destroyed_) comp->Update();
-    }
+    RunHook(updaters_, updateRun_, [](Component& comp) { comp.Update(); });
     FireScheduledCalls();
     ResumeRoutines();
-    for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
-        Component* comp = lateUpdaters_[i];
-        if (comp->started_ && comp->enableState_ && !comp->destroyed_) comp->LateUpdate();
-    }
+    RunHook(lateUpdaters_, lateUpdateRun_, [](Component& comp) { comp.LateUpdate(); });
     audio_->Update();
     renderer_->Render();
 
@@ -143,10 +169,7 @@ void Engine::RunFixedStep() {
     c.fixedTime += c.fixedDeltaTime;
     c.inFixedStep = true;
     RunPendingStarts();
-    for (size_t i = 0; i < fixedUpdaters_.size(); ++i) {
-        Component* comp = fixedUpdaters_[i];
-        if (comp->started_ && comp->enableState_ && !comp->destroyed_) comp->FixedUpdate();
-    }
+    RunHook(fixedUpdaters_, fixedUpdateRun_, [](Component& comp) { comp.FixedUpdate(); });
     physics_->Step(c.fixedDeltaTime);
     c.inFixedStep = false;
 }
@@ -166,6 +189,7 @@ void Engine::RunPendingStarts() {
         reached = comp->serial_;
         if (comp->started_ || comp->destroyed_ || !comp->enableState_) continue;
         comp->started_ = true;
+        NoteLifecycleChange(*comp);
         const size_t queued = pendingStart_.size();
         comp->Start();
         if (pendingStart_.size() != queued)

@@ -34,8 +34,14 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     /// The engine the static facades act on; aborts when there is none.
-    static Engine& Current();
-    static bool HasCurrent();
+    // Inline: the game's components ask for the engine (its clock, its input) many times a
+    // frame.
+    static Engine& Current() {
+        if (!current_) [[unlikely]]
+            NoEngineRunning();
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
 
     /// Runs one frame that lasted unscaledDelta seconds of real (or headless) time.
     void RunFrame(float unscaledDelta);
@@ -92,6 +98,9 @@ class Engine {
     const std::string* SceneNameForIndex(int buildIndex) const;
 
   private:
+    [[noreturn]] static void NoEngineRunning();
+    static inline Engine* current_ = nullptr;
+
     friend class Component;
     friend class GameObject;
     friend void Destroy(GameObject*, float);
@@ -122,7 +131,25 @@ class Engine {
         SceneBuilder builder;
     };
 
+    /// The indices in one hook's list of the components that can run now, made again only
+    /// after one of the list's components was registered, started, enabled, disabled or
+    /// destroyed: most frames change none, and the pooled objects' disabled components then
+    /// cost nothing.
+    struct HookRun {
+        std::vector<std::uint32_t> runnable;
+        std::uint64_t changes = 1;  ///< counts the changes to the list's components
+        std::uint64_t madeAt = 0;   ///< changes when runnable was made
+    };
+
     void RegisterComponent(Component& component);
+    /// A component's started, enabled or destroyed state changed, or it was registered.
+    void NoteLifecycleChange(const Component& component);
+    /// Components left the hooks' lists.
+    void NoteHookListsChanged();
+    /// Calls hook(component) for each component of the list that is started, enabled and not
+    /// destroyed, in the list's order, each checked as its turn comes.
+    template <class Hook>
+    void RunHook(const std::vector<Component*>& hooked, HookRun& run, Hook hook);
     /// A component not yet started is now active and enabled: it starts in the next pass.
     void QueueStart(Component& component);
     void RunPendingStarts();
@@ -161,6 +188,9 @@ class Engine {
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> fixedUpdaters_;
+    HookRun updateRun_;
+    HookRun lateUpdateRun_;
+    HookRun fixedUpdateRun_;
     /// Components enabled and not yet started (some disabled again since), kept in the order
     /// they were registered, so that they start in that order.
     std::vector<Component*> pendingStart_;

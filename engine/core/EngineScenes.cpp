@@ -127,6 +127,7 @@ void Engine::StopForDestroy(Component& component) {
     DropScheduledCallsOf(component);
     if (component.enableState_) {
         component.enableState_ = false;
+        NoteLifecycleChange(component);
         component.OnDisable();
     }
 }
@@ -142,6 +143,7 @@ void Engine::DestroyPending() {
         for (GameObject* object : batch) {
             for (const auto& c : object->components_) {
                 c->destroyed_ = true;
+                NoteLifecycleChange(*c);
                 StopForDestroy(*c);
             }
         }
@@ -163,6 +165,8 @@ void Engine::DestroyPending() {
         }
     }
     SweepRoutines();
+    // The hooks' lists shrink: their runnable indices are made again.
+    NoteHookListsChanged();
     auto gone = [](Component* c) { return c->destroyed_; };
     std::erase_if(components_, gone);
     std::erase_if(updaters_, gone);

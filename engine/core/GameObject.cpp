@@ -130,6 +130,7 @@ void Destroy(Component* component) {
     Engine& engine = Engine::Current();
     engine.componentDestroyQueue_.push_back(component);
     component->destroyed_ = true;
+    engine.NoteLifecycleChange(*component);
 }
 
 void DontDestroyOnLoad(GameObject* object) {

@@ -17,14 +17,6 @@ constexpr float kDriftSmoothing = 0.2f;
 
 }  // namespace
 
-bool RoadScan::Line::Covers(float x0, float x1, float seconds) const {
-    if (!body) return false;
-    const float later = bodyX + drift * seconds;
-    const float reach = bodyHalfWidth + kRiderRoom;
-    return std::max(bodyX, later) + reach > std::min(x0, x1) &&
-           std::min(bodyX, later) - reach < std::max(x0, x1);
-}
-
 void RoadScan::SetLines(float xMin, float xMax) {
     const int gaps = std::max(1, static_cast<int>(std::ceil((xMax - xMin) / kLineSpacing)));
     lineCount_ = std::min(gaps + 1, kMaxLines);

@@ -52,8 +52,15 @@ class RoadScan {
         float drift = 0.0f;  ///< the body's sideways speed, averaged (units/s of world x)
 
         /// The body takes up some of the road from x0 to x1 that the bike needs, now or,
-        /// drifting on, within the given seconds.
-        bool Covers(float x0, float x1, float seconds = 0.0f) const;
+        /// drifting on, within the given seconds. Inline: the lane choice asks it of every
+        /// line several times a frame, and most lines are clear.
+        bool Covers(float x0, float x1, float seconds = 0.0f) const {
+            if (!body) return false;
+            const float later = bodyX + drift * seconds;
+            const float reach = bodyHalfWidth + kRiderRoom;
+            return std::max(bodyX, later) + reach > std::min(x0, x1) &&
+                   std::min(bodyX, later) - reach < std::max(x0, x1);
+        }
     };
 
     /// Evenly spaced lines from xMin to xMax (world x), at most kMaxLines of them, all clear.

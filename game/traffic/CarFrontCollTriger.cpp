@@ -18,7 +18,7 @@ void CarFrontCollTriger::Awake() {
 }
 
 void CarFrontCollTriger::Update() {
-    ReportCarsAhead(*carsObstaclesMovement, triggeredCars, transform().position(), CurSpeedOf);
+    ReportCarsAhead(*carsObstaclesMovement, triggeredCars, transform(), CurSpeedOf);
 }
 
 void CarFrontCollTriger::OnTriggerEnter(engine::Collider& other) {

@@ -24,7 +24,7 @@ void CarFrontCollTrigerPolice::Awake() {
 }
 
 void CarFrontCollTrigerPolice::Update() {
-    ReportCarsAhead(*carsObstaclesMovement, triggeredCars, transform().position(), OrdinarySpeedOf);
+    ReportCarsAhead(*carsObstaclesMovement, triggeredCars, transform(), OrdinarySpeedOf);
 }
 
 void CarFrontCollTrigerPolice::FixedUpdate() {

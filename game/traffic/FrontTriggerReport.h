@@ -54,11 +54,12 @@ void NoteFrontTriggerExit(Car& car, std::vector<engine::GameObject*>& cars,
 }
 
 /// The frame's report: the nearest listed car strictly nearer than the reach (the first of
-/// equals). A nearest car that went back to the pool without leaving is dropped from the
-/// list. speedOf(car, fallback) gives a listed car's current speed.
+/// equals), measured from the trigger's position. A nearest car that went back to the pool
+/// without leaving is dropped from the list. speedOf(car, fallback) gives a listed car's
+/// current speed.
 template <class Car, class SpeedOf>
-void ReportCarsAhead(Car& car, std::vector<engine::GameObject*>& cars, const glm::vec3& here,
-                     SpeedOf speedOf) {
+void ReportCarsAhead(Car& car, std::vector<engine::GameObject*>& cars,
+                     const engine::Transform& trigger, SpeedOf speedOf) {
     if (cars.empty()) {
         car.needBrake = false;
         car.targetSpeed = car.maxSpeed;
@@ -66,6 +67,9 @@ void ReportCarsAhead(Car& car, std::vector<engine::GameObject*>& cars, const glm
         return;
     }
     car.needBrake = true;
+    // Read only with a car ahead: most cars have none, and their moved triggers need no
+    // world pose this frame.
+    const glm::vec3 here = trigger.position();
     engine::GameObject* nearest = nullptr;
     float nearestDistance = kFrontTriggerOutOfReach;
     for (engine::GameObject* other : cars) {

@@ -18,17 +18,11 @@ void WheelRotation::FixedUpdate() {
     speed = carsObstaclesMovement->curSpeed * kDegreesPerSpeed;
     const glm::vec3 axis = SpinAxis({1.0f, 0.0f, 0.0f});
     const float degrees = speed * engine::Time::deltaTime();
-    for (engine::Transform* wheel :
-         {frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel})
-        Spin(wheel, axis, degrees);
+    SpinWheels({frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel}, axis, degrees);
 }
 
 bool WheelRotation::RiderPlaying() const {
     return carsObstaclesMovement->playerControls->CurrentGameState == GameState::Playing;
-}
-
-void WheelRotation::Spin(engine::Transform* wheel, const glm::vec3& axis, float degrees) {
-    SpinWheel(wheel, axis, degrees);
 }
 
 glm::vec3 WheelRotation::SpinAxis(const glm::vec3& xAxis) const {

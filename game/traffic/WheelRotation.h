@@ -34,8 +34,6 @@ class WheelRotation : public engine::Component {
 
   protected:
     bool RiderPlaying() const;
-    /// Turns each wheel about its own axis by speed x the step time.
-    static void Spin(engine::Transform* wheel, const glm::vec3& axis, float degrees);
     /// The own-frame axis for rotDuration, or zero for none; xAxis is the one used for X.
     glm::vec3 SpinAxis(const glm::vec3& xAxis) const;
 };

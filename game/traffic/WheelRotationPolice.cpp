@@ -19,9 +19,7 @@ void WheelRotationPolice::FixedUpdate() {
     speed = car.curSpeed * WheelRotation::kDegreesPerSpeed;
     const glm::vec3 axis = WheelSpinAxis(rotDuration, {1.0f, 0.0f, 0.0f});
     const float degrees = speed * engine::Time::deltaTime();
-    for (engine::Transform* wheel :
-         {frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel})
-        SpinWheel(wheel, axis, degrees);
+    SpinWheels({frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel}, axis, degrees);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/traffic/CarsObstaclesMovement.h"
+#include "game/traffic/WheelSpin.h"
 
 namespace game {
 
@@ -14,10 +15,10 @@ void WheelRotationSemiTruck::RotateWheels() {
     speed = carsObstaclesMovement->curSpeed * kDegreesPerSpeed;
     const glm::vec3 axis = SpinAxis({-1.0f, 0.0f, 0.0f});
     const float degrees = speed * engine::Time::deltaTime();
-    for (engine::Transform* wheel : {frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel,
-                                     rearLeftWheel_1, rearRightWheel_1, mediumLeftWheel_1,
-                                     mediumRightWheel_1, mediumLeftWheel_2, mediumRightWheel_2})
-        Spin(wheel, axis, degrees);
+    SpinWheels({frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel, rearLeftWheel_1,
+                rearRightWheel_1, mediumLeftWheel_1, mediumRightWheel_1, mediumLeftWheel_2,
+                mediumRightWheel_2},
+               axis, degrees);
 }
 
 }  // namespace game

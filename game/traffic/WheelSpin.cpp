@@ -1,5 +1,6 @@
 #include "game/traffic/WheelSpin.h"
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/Transform.h"
 
 namespace game {
@@ -16,8 +17,12 @@ glm::vec3 WheelSpinAxis(RotDuration rotDuration, const glm::vec3& xAxis) {
     return glm::vec3(0.0f);
 }
 
-void SpinWheel(engine::Transform* wheel, const glm::vec3& axis, float degrees) {
-    if (axis != glm::vec3(0.0f)) wheel->Rotate(axis, degrees, engine::Space::Self);
+void SpinWheels(std::initializer_list<engine::Transform*> wheels, const glm::vec3& axis,
+                float degrees) {
+    if (axis == glm::vec3(0.0f)) return;
+    // One turn for all of a car's wheels: each is the wheel's Rotate about its own axis.
+    const glm::quat turn = engine::math::AngleAxis(degrees, axis);
+    for (engine::Transform* wheel : wheels) wheel->SetLocalRotation(wheel->localRotation() * turn);
 }
 
 }  // namespace game

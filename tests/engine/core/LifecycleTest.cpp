@@ -171,6 +171,42 @@ TEST_F(Lifecycle, StartSwitchingOnOthersStartsOnlyTheOnesMadeAfterItInTheSamePas
                                "late.LateUpdate"}));
 }
 
+// The frame's passes skip the disabled components without looking at each again; a switch
+// made by one component's Update still counts for the ones after it in the same pass.
+TEST_F(Lifecycle, ASwitchInAnUpdateCountsForTheComponentsAfterItInThatPass) {
+    struct Switcher : engine::Component {
+        std::vector<Recorder*> off;
+        std::vector<Recorder*> on;
+        void Update() override {
+            for (Recorder* r : off) r->SetEnabled(false);
+            for (Recorder* r : on) r->SetEnabled(true);
+        }
+    };
+    engine.clock().fixedDeltaTime = 10.0f;  // no physics step in these frames
+    auto* before = GameObject::Create("before")->AddComponent<Recorder>(journal, "before");
+    auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+    auto* after = GameObject::Create("after")->AddComponent<Recorder>(journal, "after");
+    auto* back = GameObject::Create("back")->AddComponent<Recorder>(journal, "back");
+    engine.RunFrame(0.001f);
+    back->SetEnabled(false);
+    engine.RunFrame(0.001f);  // a frame that switches nothing
+    Take();
+    switcher->off = {after};
+    switcher->on = {back};
+    engine.RunFrame(0.001f);
+    EXPECT_EQ(Take(), (Journal{"before.Update", "after.OnDisable", "back.OnEnable", "back.Update",
+                               "before.LateUpdate", "back.LateUpdate"}));
+    switcher->off = {before, back};
+    switcher->on = {after};
+    engine.RunFrame(0.001f);
+    EXPECT_EQ(Take(), (Journal{"before.Update", "before.OnDisable", "back.OnDisable",
+                               "after.OnEnable", "after.Update", "after.LateUpdate"}));
+    switcher->off.clear();
+    switcher->on.clear();
+    engine.RunFrame(0.001f);
+    EXPECT_EQ(Take(), (Journal{"after.Update", "after.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrame) {
     struct Killer : engine::Component {
         GameObject* victim = nullptr;

@@ -1,5 +1,8 @@
 #include "game/modes/FixedText.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 namespace game {
@@ -18,6 +21,22 @@ TEST(FixedTextTest, RoundsToTheDecimalsWithHalvesAwayFromZero) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FixedText(c.value, c.decimals), c.text) << c.value << " to " << c.decimals;
+}
+
+TEST(FixedTextTest, WritesWhatPrintfWritesOfTheRoundedValue) {
+    // Negative values, a negative zero and the rounding's edges across many magnitudes.
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        for (int i = -3000; i <= 3000; ++i) {
+            const float value = static_cast<float>(i) * 0.3751f * std::pow(1.7f, i % 23);
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals,
+                          std::round(static_cast<double>(value) * scale) / scale);
+            ASSERT_EQ(FixedText(value, decimals), expected) << value << " to " << decimals;
+        }
+    }
+    EXPECT_EQ(FixedText(-0.04f, 1), "-0.0");
+    EXPECT_EQ(FixedText(-2.5f, 0), "-3");
 }
 
 }  // namespace
