@@ -46,6 +46,7 @@ void UiPass::Draw() {
     } else {
         LayOut();
     }
+    if (!drawing_) return;
     render::Canvas& canvas = render::Canvas::Current();
     for (const Widget* widget : widgets_) {
         // Objects hidden during Update are still listed; they draw from the next frame on.

@@ -9,7 +9,8 @@
 // (GameObject::treeVersion) and the roots stay the same: a steady ride's HUD only places its
 // widgets again, without looking up a single component.
 //   LateUpdate: lay out again, as tweens and game code moved things in Update, and draw
-//               into the canvas in the same order, the focus mark last.
+//               into the canvas in the same order, the focus mark last (unless drawing is
+//               off).
 
 #include <cstdint>
 #include <vector>
@@ -38,6 +39,10 @@ class UiPass {
 
     void LayOutAndRoute();
     void Draw();
+    /// Whether Draw fills the canvas (it still lays out). A headless run of the game turns it
+    /// off: nothing reads the canvas there, and building a ride's HUD into it cost a tenth of
+    /// the frame. Tests that read the canvas leave it on.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
     /// The control the keyboard's and gamepad's focus is on; nullptr without a FocusScope.
     Selectable* focused() const { return navigator_.focused(); }
     /// A control being destroyed; the focus leaves it at once.
@@ -64,6 +69,7 @@ class UiPass {
     std::vector<Selectable*> selectables_;
     std::vector<const GameObject*> liveObjects_;  ///< every active object of the trees
     long long laidOutFrame_ = -1;
+    bool drawing_ = true;
     PointerRouter router_;
     FocusNavigator navigator_;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/FitToParent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiPass.h"
 
 namespace engine::ui {
 namespace {
@@ -166,6 +167,25 @@ TEST_F(LayoutTest, TreeChangesBetweenFramesReachTheDrawing) {
             drawn.push_back(command.rect.min);
         EXPECT_EQ(drawn, c.drawn);
     }
+}
+
+TEST_F(LayoutTest, WithDrawingOffTheTreesAreStillLaidOutButTheCanvasStaysEmpty) {
+    struct DrawingOff {
+        DrawingOff() { UiPass::Get().SetDrawing(false); }
+        ~DrawingOff() { UiPass::Get().SetDrawing(true); }
+    };
+    Sprite* sprite = MakeSprite("Sprite", {10, 10}, {100, 100});
+    {
+        const DrawingOff off;
+        RunFrame();
+        sprite->position = {20, 20};
+        RunFrame();
+        EXPECT_EQ(sprite->rect().min, glm::vec2(20, 20));
+        EXPECT_TRUE(render::Canvas::Current().commands().empty());
+    }
+    RunFrame();
+    ASSERT_EQ(render::Canvas::Current().commands().size(), 1u);
+    EXPECT_EQ(render::Canvas::Current().commands()[0].rect.min, glm::vec2(20, 20));
 }
 
 /// "12345" in 20 high letters, in a 200 x 40 box at (100, 100).
