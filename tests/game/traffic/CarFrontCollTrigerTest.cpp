@@ -54,6 +54,26 @@ TEST_F(CarFrontCollTrigerTest, FollowsTheNearestListedCar) {
     EXPECT_EQ(me.nearestCarDistnce, 200.0f);
 }
 
+// The nearest car's driver is looked up once and kept while the car keeps its components:
+// its speed is still read each frame, and a driver destroyed is no longer asked.
+TEST_F(CarFrontCollTrigerTest, ReadsTheSameNearestCarsDriverEveryFrame) {
+    CarsObstaclesMovement& me = CarAt(0.0f);
+    CarsObstaclesMovement& near = CarAt(-32.0f);
+    CarFrontCollTriger& front = *me.carFrontCollTriger;
+    front.OnTriggerEnter(ColliderOf(near.gameObject()));
+    near.curSpeed = 15.0f;
+    front.Update();
+    EXPECT_EQ(me.targetSpeed, 15.0f);
+    near.curSpeed = 11.0f;
+    front.Update();
+    EXPECT_EQ(me.targetSpeed, 11.0f);
+
+    engine::Destroy(&near);
+    me.targetSpeed = 7.0f;
+    front.Update();
+    EXPECT_EQ(me.targetSpeed, 7.0f) << "a car without a driver leaves the target speed";
+}
+
 TEST_F(CarFrontCollTrigerTest, ACarOutOfReachChangesNothingButTheBrakeFlag) {
     CarsObstaclesMovement& me = CarAt(0.0f);
     CarsObstaclesMovement& far = CarAt(-250.0f);
