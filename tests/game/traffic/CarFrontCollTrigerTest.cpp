@@ -13,6 +13,13 @@ class CarFrontCollTrigerTest : public TrafficTest {
     /// A same-way car in lane 1 at z.
     CarsObstaclesMovement& CarAt(float z) { return MakeCar({kLanes[1], 0.0f, z}); }
 
+    /// me's front trigger with other inside it.
+    CarFrontCollTriger& Following(CarsObstaclesMovement& me, CarsObstaclesMovement& other) {
+        CarFrontCollTriger& front = *me.carFrontCollTriger;
+        front.OnTriggerEnter(ColliderOf(other.gameObject()));
+        return front;
+    }
+
     float DistanceTo(const CarFrontCollTriger& front, const CarsObstaclesMovement& car) const {
         const engine::Transform* shadow =
             car.transform().Find(CarFrontCollTriger::kShadowChildName);
@@ -59,8 +66,7 @@ TEST_F(CarFrontCollTrigerTest, FollowsTheNearestListedCar) {
 TEST_F(CarFrontCollTrigerTest, ReadsTheSameNearestCarsDriverEveryFrame) {
     CarsObstaclesMovement& me = CarAt(0.0f);
     CarsObstaclesMovement& near = CarAt(-32.0f);
-    CarFrontCollTriger& front = *me.carFrontCollTriger;
-    front.OnTriggerEnter(ColliderOf(near.gameObject()));
+    CarFrontCollTriger& front = Following(me, near);
     near.curSpeed = 15.0f;
     front.Update();
     EXPECT_EQ(me.targetSpeed, 15.0f);
@@ -77,8 +83,7 @@ TEST_F(CarFrontCollTrigerTest, ReadsTheSameNearestCarsDriverEveryFrame) {
 TEST_F(CarFrontCollTrigerTest, ACarOutOfReachChangesNothingButTheBrakeFlag) {
     CarsObstaclesMovement& me = CarAt(0.0f);
     CarsObstaclesMovement& far = CarAt(-250.0f);
-    CarFrontCollTriger& front = *me.carFrontCollTriger;
-    front.OnTriggerEnter(ColliderOf(far.gameObject()));
+    CarFrontCollTriger& front = Following(me, far);
     me.targetSpeed = 7.0f;
     me.nearestCarDistnce = 33.0f;
     front.Update();
