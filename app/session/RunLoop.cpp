@@ -18,6 +18,7 @@
 #include "engine/render/Window.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/ScriptHook.h"
+#include "engine/ui/UiPass.h"
 #include "game/controls/ControlSettings.h"
 
 namespace tiltride {
@@ -63,6 +64,8 @@ int RunLoop::Prepare(std::string& error) {
     engine::render::QualitySettings::SetRenderScale(
         StoredRenderScale(engine::SettingsStore::Current()));
     engine_.SetRenderer(std::move(renderer));
+    // Without a window nothing draws the canvas (a screenshot needs a window).
+    engine::ui::UiPass::Get().SetDrawing(!options_.headless);
     if (!options_.headless) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
         input_->OpenSensors();

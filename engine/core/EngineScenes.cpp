@@ -141,6 +141,7 @@ void Engine::DestroyPending() {
         std::vector<GameObject*> batch;
         batch.swap(destroyQueue_);
         for (GameObject* object : batch) {
+            object->TouchTree();
             for (const auto& c : object->components_) {
                 c->destroyed_ = true;
                 NoteLifecycleChange(*c);

@@ -4,9 +4,17 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t NextTreeVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
 
 GameObject::GameObject(std::string objectName, Scene& owner)
-    : name(std::move(objectName)), scene_(&owner) {}
+    : name(std::move(objectName)), scene_(&owner), treeVersion_(NextTreeVersion()) {}
 
 GameObject::~GameObject() = default;
 
@@ -19,11 +27,22 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return &object;
 }
 
+std::uint64_t GameObject::treeVersion() const {
+    const Transform* top = &transform_;
+    while (top->parent()) top = top->parent();
+    return top->gameObject().treeVersion_;
+}
+
+void GameObject::TouchTree() {
+    transform_.root()->gameObject().treeVersion_ = NextTreeVersion();
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     contactHooks_ |= c.contactHooks_;
     components_.push_back(std::move(component));
+    TouchTree();
     Engine& engine = Engine::Current();
     engine.RegisterComponent(c);
     if (engine.constructionDepth_ > 0) {
@@ -58,6 +77,7 @@ void GameObject::RefreshActiveInHierarchy() {
     };
     Walker::Collect(*this, changed);
     const size_t end = changed.size();
+    if (end > begin) TouchTree();
     for (size_t i = begin; i < end; ++i) {
         GameObject& object = *engine.activationScratch_[i];
         if (!object.activeInHierarchy_) {
@@ -131,6 +151,7 @@ void Destroy(Component* component) {
     engine.componentDestroyQueue_.push_back(component);
     component->destroyed_ = true;
     engine.NoteLifecycleChange(*component);
+    component->gameObject().TouchTree();
 }
 
 void DontDestroyOnLoad(GameObject* object) {

@@ -3,6 +3,7 @@
 // to the scene it was made in (or its parent's). Active in the scene means active itself
 // and every parent active; only such objects are found by name or tag.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ class GameObject {
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool isDestroyed() const { return destroyed_; }
+    /// Takes a value never seen before whenever the tree this object hangs in changes shape:
+    /// an object joins or leaves it, is activated or deactivated, or gains or loses a
+    /// component. A walk over a tree (the UI's layout) holds until its top object's changes.
+    std::uint64_t treeVersion() const;
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     template <class T, class... Args>
@@ -115,11 +120,14 @@ class GameObject {
     friend class Transform;
     friend class Engine;
     friend void DontDestroyOnLoad(GameObject*);
+    friend void Destroy(Component*);
     GameObject(std::string name, Scene& scene);
 
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged(bool wasActiveInHierarchy);
     void RefreshActiveInHierarchy();
+    /// A new treeVersion for the tree this object hangs in now.
+    void TouchTree();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -136,6 +144,7 @@ class GameObject {
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     unsigned char contactHooks_ = 0;  ///< those of all components it was given
+    std::uint64_t treeVersion_;  ///< meaningful on a top object only
 };
 
 template <class T>

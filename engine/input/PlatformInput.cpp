@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -32,7 +33,10 @@ PlatformInput::~PlatformInput() {
 
 PlatformInput* PlatformInput::Current() {
     if (!Engine::HasCurrent()) return nullptr;
-    return dynamic_cast<PlatformInput*>(&Engine::Current().input());
+    // The class is final, so comparing the type is the whole check; a dynamic_cast walks
+    // the class tree, and the ride asks over a dozen times a frame.
+    InputSystem& input = Engine::Current().input();
+    return typeid(input) == typeid(PlatformInput) ? static_cast<PlatformInput*>(&input) : nullptr;
 }
 
 void PlatformInput::HandleEvent(const SDL_Event& event) {

@@ -35,14 +35,18 @@ void FocusNavigator::Reset() {
     scope_ = nullptr;
 }
 
-void FocusNavigator::Navigate(const std::vector<Widget*>& widgets) {
+void FocusNavigator::Forget(const Selectable& control) {
+    if (focused_ == &control) focused_ = nullptr;
+}
+
+void FocusNavigator::Navigate(const std::vector<Selectable*>& selectables) {
     FocusScope* scope = FocusScope::Leading();
     if (scope != scope_) {
         focused_ = nullptr;
         scope_ = scope;
     }
     if (!scope) return;
-    Gather(*scope, widgets);
+    Gather(*scope, selectables);
     if (std::find(controls_.begin(), controls_.end(), focused_) == controls_.end()) {
         focused_ = nullptr;
         if (scope->firstSelected) {
@@ -68,14 +72,12 @@ void FocusNavigator::Navigate(const std::vector<Widget*>& widgets) {
     }
 }
 
-void FocusNavigator::Gather(const FocusScope& scope, const std::vector<Widget*>& widgets) {
+void FocusNavigator::Gather(const FocusScope& scope, const std::vector<Selectable*>& selectables) {
     controls_.clear();
-    for (Widget* widget : widgets) {
-        GameObject& object = widget->gameObject();
-        if (!object.activeInHierarchy()) continue;
-        auto* control = object.GetComponent<Selectable>();
-        if (!control || !control->isActiveAndEnabled() || !control->interactable() ||
-            !control->navigable || !IsUnder(object, scope.gameObject()))
+    for (Selectable* control : selectables) {
+        const GameObject& object = control->gameObject();
+        if (!object.activeInHierarchy() || !control->isActiveAndEnabled() ||
+            !control->interactable() || !control->navigable || !IsUnder(object, scope.gameObject()))
             continue;
         controls_.push_back(control);
     }

@@ -12,21 +12,23 @@ namespace engine::ui {
 
 class FocusScope;
 class Selectable;
-class Widget;
 
 class FocusNavigator {
   public:
-    /// widgets: this frame's layout, in drawing order.
-    void Navigate(const std::vector<Widget*>& widgets);
+    /// selectables: the Selectable of each widget laid out this frame whose object has one,
+    /// in drawing order.
+    void Navigate(const std::vector<Selectable*>& selectables);
     void DrawMark();
     void Reset();
+    /// Drops the focus from a control being destroyed.
+    void Forget(const Selectable& control);
 
     /// The focused control; nullptr while no scope is active.
     Selectable* focused() const { return focused_; }
 
   private:
     enum class Direction { Up, Down, Left, Right };
-    void Gather(const FocusScope& scope, const std::vector<Widget*>& widgets);
+    void Gather(const FocusScope& scope, const std::vector<Selectable*>& selectables);
     void Move(Direction direction);
     static glm::vec2 CenterOf(const Selectable& control);
 

@@ -24,18 +24,19 @@ GameObject* PointerRouter::TargetAt(const std::vector<Widget*>& widgets, glm::ve
 
 void PointerRouter::Route(const std::vector<Widget*>& widgets,
                           const std::vector<const GameObject*>& live) {
+    // No finger, no mouse and nothing held or hovered: nothing to route or to forget.
+    if (presses_.empty() && !hovered_ && Input::touchCount() == 0 && !Input::mousePresent()) return;
     auto isLive = [&](const GameObject* object) {
         return std::ranges::find(live, object) != live.end();
     };
     std::erase_if(presses_, [&](const Press& p) { return !isLive(p.target); });
-    if (hovered_ && !isLive(hovered_))
-        hovered_ = nullptr;
+    if (hovered_ && !isLive(hovered_)) hovered_ = nullptr;
 
     const render::Canvas& canvas = render::Canvas::Current();
-    std::vector<long long> fingers;
+    fingers_.clear();
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
-        fingers.push_back(touch.fingerId);
+        fingers_.push_back(touch.fingerId);
         const glm::vec2 point = canvas.WindowToVirtual(touch.position);
         auto held = std::ranges::find(presses_, touch.fingerId, &Press::fingerId);
         switch (touch.phase) {
@@ -45,14 +46,12 @@ void PointerRouter::Route(const std::vector<Widget*>& widgets,
                     break;
                 const bool first = !IsHeld(target);
                 presses_.push_back({touch.fingerId, target});
-                if (first)
-                    PointerEvents::Press(*target, true);
+                if (first) PointerEvents::Press(*target, true);
                 PointerEvents::Move(*target, point);
                 break;
             }
             case TouchPhase::Moved:
-                if (held != presses_.end())
-                    PointerEvents::Move(*held->target, point);
+                if (held != presses_.end()) PointerEvents::Move(*held->target, point);
                 break;
             case TouchPhase::Stationary:
                 break;
@@ -66,8 +65,7 @@ void PointerRouter::Route(const std::vector<Widget*>& widgets,
     }
     // A finger gone without an end (the input was reset) lets go without a click.
     for (size_t i = presses_.size(); i-- > 0;) {
-        if (std::ranges::find(fingers, presses_[i].fingerId) == fingers.end())
-            Release(i, false);
+        if (std::ranges::find(fingers_, presses_[i].fingerId) == fingers_.end()) Release(i, false);
     }
     RouteHover(widgets);
 }
@@ -84,10 +82,8 @@ bool PointerRouter::IsHeld(const GameObject* target) const {
 void PointerRouter::Release(size_t press, bool click) {
     GameObject* target = presses_[press].target;
     presses_.erase(presses_.begin() + static_cast<std::ptrdiff_t>(press));
-    if (!IsHeld(target))
-        PointerEvents::Press(*target, false);
-    if (click)
-        PointerEvents::Click(*target);
+    if (!IsHeld(target)) PointerEvents::Press(*target, false);
+    if (click) PointerEvents::Click(*target);
 }
 
 void PointerRouter::RouteHover(const std::vector<Widget*>& widgets) {
@@ -95,13 +91,10 @@ void PointerRouter::RouteHover(const std::vector<Widget*>& widgets) {
     if (Input::mousePresent()) {
         over = TargetAt(widgets, render::Canvas::Current().WindowToVirtual(Input::mousePosition()));
     }
-    if (over == hovered_)
-        return;
-    if (hovered_)
-        PointerEvents::Hover(*hovered_, false);
+    if (over == hovered_) return;
+    if (hovered_) PointerEvents::Hover(*hovered_, false);
     hovered_ = over;
-    if (hovered_)
-        PointerEvents::Hover(*hovered_, true);
+    if (hovered_) PointerEvents::Hover(*hovered_, true);
 }
 
 }  // namespace engine::ui

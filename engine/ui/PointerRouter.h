@@ -40,6 +40,7 @@ class PointerRouter {
     void RouteHover(const std::vector<Widget*>& widgets);
 
     std::vector<Press> presses_;
+    std::vector<long long> fingers_;  ///< this frame's; kept, so a touch allocates nothing
     GameObject* hovered_ = nullptr;
 };
 

@@ -30,6 +30,7 @@ class Selectable : public Component, public PointerHandler {
 
     void Start() override { RefreshLook(); }
     void OnDisable() override;
+    void OnDestroy() override;
     void OnPress(bool pressed) override;
     void OnHover(bool over) override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
 
@@ -17,13 +18,16 @@ UiPass& UiPass::Get() {
 
 void UiPass::Add(UiRoot* root) {
     roots_.push_back(root);
+    walkedRoots_.clear();
 }
 
 void UiPass::Remove(UiRoot* root) {
     std::erase(roots_, root);
+    walkedRoots_.clear();
     if (!roots_.empty()) return;
     widgets_.clear();
     parents_.clear();
+    selectables_.clear();
     liveObjects_.clear();
     laidOutFrame_ = -1;
     router_.Reset();
@@ -33,7 +37,7 @@ void UiPass::Remove(UiRoot* root) {
 void UiPass::LayOutAndRoute() {
     LayOut();
     router_.Route(widgets_, liveObjects_);
-    navigator_.Navigate(widgets_);
+    navigator_.Navigate(selectables_);
 }
 
 void UiPass::Draw() {
@@ -42,6 +46,7 @@ void UiPass::Draw() {
     } else {
         LayOut();
     }
+    if (!drawing_) return;
     render::Canvas& canvas = render::Canvas::Current();
     for (const Widget* widget : widgets_) {
         // Objects hidden during Update are still listed; they draw from the next frame on.
@@ -52,9 +57,6 @@ void UiPass::Draw() {
 }
 
 void UiPass::LayOut() {
-    widgets_.clear();
-    parents_.clear();
-    liveObjects_.clear();
     // An insertion sort: stable like the roots' order of creation, and (unlike stable_sort)
     // it needs no buffer, so a frame allocates nothing.
     orderedRoots_.assign(roots_.begin(), roots_.end());
@@ -63,8 +65,30 @@ void UiPass::LayOut() {
              --k)
             std::swap(orderedRoots_[k - 1], orderedRoots_[k]);
     }
-    for (UiRoot* root : orderedRoots_) Walk(root->gameObject(), -1);
     laidOutFrame_ = Time::frameCount();
+    if (WalkStillHolds()) {
+        for (size_t i = 0; i < widgets_.size(); ++i) PlaceAt(i);
+        return;
+    }
+    widgets_.clear();
+    parents_.clear();
+    selectables_.clear();
+    liveObjects_.clear();
+    walkedRoots_.clear();
+    for (UiRoot* root : orderedRoots_) {
+        Walk(root->gameObject(), -1);
+        walkedRoots_.push_back({root, root->gameObject().treeVersion()});
+    }
+}
+
+bool UiPass::WalkStillHolds() const {
+    if (walkedRoots_.size() != orderedRoots_.size()) return false;
+    for (size_t i = 0; i < orderedRoots_.size(); ++i) {
+        if (walkedRoots_[i].root != orderedRoots_[i] ||
+            walkedRoots_[i].treeVersion != orderedRoots_[i]->gameObject().treeVersion())
+            return false;
+    }
+    return true;
 }
 
 void UiPass::Walk(GameObject& object, int parent) {
@@ -75,6 +99,8 @@ void UiPass::Walk(GameObject& object, int parent) {
         own = static_cast<int>(widgets_.size());
         widgets_.push_back(widget);
         parents_.push_back(parent);
+        if (Selectable* selectable = object.GetComponent<Selectable>())
+            selectables_.push_back(selectable);
         PlaceAt(static_cast<size_t>(own));
     }
     for (Transform* child : object.transform().children()) Walk(child->gameObject(), own);

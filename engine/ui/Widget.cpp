@@ -31,12 +31,13 @@ void Widget::Place(const Placement& parent) {
     placed_.scale = parent.scale * scale;
     placed_.alpha = parent.alpha * alpha;
     placed_.tint = parent.tint * tint;
-    const glm::vec2 own = pivot.value_or(AnchorPoint(anchor));
+    const glm::vec2 anchorAt = AnchorPoint(anchor);
+    const glm::vec2 own = pivot.value_or(anchorAt);
     const glm::vec2 parentSize = parent.rect.size();
     const glm::vec2 placedSize =
         anchor == Anchor::Stretch ? parentSize * scale : LayoutSize() * placed_.scale;
     const glm::vec2 anchorPoint =
-        parent.rect.min + (anchor == Anchor::Stretch ? own : AnchorPoint(anchor)) * parentSize;
+        parent.rect.min + (anchor == Anchor::Stretch ? own : anchorAt) * parentSize;
     const glm::vec2 pivotPoint = anchorPoint + position * parent.scale;
     placed_.rect.min = pivotPoint - own * placedSize;
     placed_.rect.max = placed_.rect.min + placedSize;

@@ -18,7 +18,10 @@ void CarFrontCollTriger::Awake() {
 }
 
 void CarFrontCollTriger::Update() {
-    ReportCarsAhead(*carsObstaclesMovement, triggeredCars, transform(), CurSpeedOf);
+    ReportCarsAhead(*carsObstaclesMovement, triggeredCars, transform(),
+                    [this](const engine::GameObject& car, float fallback) {
+                        return CurSpeedOf(car, fallback);
+                    });
 }
 
 void CarFrontCollTriger::OnTriggerEnter(engine::Collider& other) {
@@ -30,13 +33,21 @@ void CarFrontCollTriger::OnTriggerExit(engine::Collider& other) {
 }
 
 float CarFrontCollTriger::CurSpeedOf(const engine::GameObject& car, float fallback) {
-    if (car.name == object_name::PoliceCar) {
-        if (const auto* police = car.GetComponent<CarsObstaclesMovementPolice>())
-            return police->curSpeed;
-    }
+    const Drivers& drivers = DriversOf(car);
+    if (car.name == object_name::PoliceCar && drivers.police) return drivers.police->curSpeed;
     // A car without a driver leaves the target speed as it was.
-    const auto* driver = car.GetComponent<CarsObstaclesMovement>();
-    return driver ? driver->curSpeed : fallback;
+    return drivers.driver ? drivers.driver->curSpeed : fallback;
+}
+
+const CarFrontCollTriger::Drivers& CarFrontCollTriger::DriversOf(const engine::GameObject& car) {
+    const std::uint64_t version = car.treeVersion();
+    if (drivers_.car != &car || drivers_.treeVersion != version) {
+        drivers_.car = &car;
+        drivers_.treeVersion = version;
+        drivers_.police = car.GetComponent<CarsObstaclesMovementPolice>();
+        drivers_.driver = car.GetComponent<CarsObstaclesMovement>();
+    }
+    return drivers_;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // this trigger's position to each car's ground point, its child named kShadowChildName. The
 // rules are FrontTriggerReport.h's, which the police car's trigger shares.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,7 @@ class GameObject;
 namespace game {
 
 class CarsObstaclesMovement;
+class CarsObstaclesMovementPolice;
 
 class CarFrontCollTriger : public engine::Component {
   public:
@@ -36,8 +38,21 @@ class CarFrontCollTriger : public engine::Component {
     void OnTriggerExit(engine::Collider& other) override;
 
   private:
+    /// The drivers found on the car asked about last. The nearest car ahead stays the same
+    /// for many frames, so they are kept while that car's tree keeps its shape (no component
+    /// added or destroyed) instead of being looked up every frame.
+    struct Drivers {
+        const engine::GameObject* car = nullptr;
+        std::uint64_t treeVersion = 0;
+        const CarsObstaclesMovementPolice* police = nullptr;
+        const CarsObstaclesMovement* driver = nullptr;
+    };
+
     /// The current speed of a listed car (units/s): the police car's from its own driver.
-    static float CurSpeedOf(const engine::GameObject& car, float fallback);
+    float CurSpeedOf(const engine::GameObject& car, float fallback);
+    const Drivers& DriversOf(const engine::GameObject& car);
+
+    Drivers drivers_;
 };
 
 }  // namespace game

@@ -20,6 +20,18 @@
 namespace engine {
 namespace {
 
+TEST(PlatformInputCurrentTest, IsTheEnginesInputOnlyWhenThatIsThePlatformsOwn) {
+    EXPECT_EQ(PlatformInput::Current(), nullptr) << "no engine";
+    Engine engine;
+    EXPECT_EQ(PlatformInput::Current(), nullptr) << "the engine's input of its own";
+    auto owned = std::make_unique<PlatformInput>();
+    PlatformInput* input = owned.get();
+    engine.SetInput(std::move(owned));
+    EXPECT_EQ(PlatformInput::Current(), input);
+    engine.SetInput(nullptr);
+    EXPECT_EQ(PlatformInput::Current(), nullptr);
+}
+
 class PlatformInputTest : public testing::Test {
   protected:
     PlatformInputTest() {

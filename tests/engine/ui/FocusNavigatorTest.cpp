@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ namespace engine::ui {
 namespace {
 
 class FocusNavigatorTest : public UiFixture {
-  protected:
+  public:
+    // Open to the table of changes below.
+    using UiFixture::root;
+    using UiFixture::RunFrame;
+
     /// A page of buttons in a grid: a row A B C at y 100, and D under A at y 300.
     FocusNavigatorTest() {
         page = GameObject::Create("Page", &root->transform());
@@ -41,6 +46,10 @@ class FocusNavigatorTest : public UiFixture {
         e.type = SDL_KEYUP;
         input->HandleEvent(e);
         RunFrames(2);
+    }
+
+    Button* Control(const std::string& name) const {
+        return page->transform().Find(name)->gameObject().GetComponent<Button>();
     }
 
     std::string Focused() const {
@@ -132,6 +141,70 @@ TEST_F(FocusNavigatorTest, WithoutAnOpenScopeTheKeysAreLeftAloneAndNoMarkIsDrawn
     };
     EXPECT_EQ(rects(), 4) << "the focus mark's four edges";
 }
+
+// The layout keeps its list of controls from frame to frame while the trees keep their shape:
+// every change below, made between two frames, must reach the focus by the next one.
+struct ControlChange {
+    const char* name;
+    std::function<void(FocusNavigatorTest&)> change;  ///< made while A has the focus
+    /// Keys pressed after the change (0: only a frame) and the control focused after each.
+    std::vector<std::pair<SDL_Keycode, std::string>> steps;
+};
+
+class FocusNavigatorChangeTest : public FocusNavigatorTest,
+                                 public testing::WithParamInterface<ControlChange> {};
+
+TEST_P(FocusNavigatorChangeTest, TheFocusFollows) {
+    RunFrame();
+    ASSERT_EQ(Focused(), "A");
+    GetParam().change(*this);
+    for (const auto& [key, expected] : GetParam().steps) {
+        if (key)
+            Key(key);
+        else
+            RunFrame();
+        EXPECT_EQ(Focused(), expected) << (key ? SDL_GetKeyName(key) : "a frame");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BetweenFrames, FocusNavigatorChangeTest,
+    testing::Values(ControlChange{"ControlDisabledThenEnabled",
+                                  [](FocusNavigatorTest& t) {
+                                      t.Control("A")->SetEnabled(false);
+                                      t.RunFrame();
+                                      t.Control("A")->SetEnabled(true);
+                                  },
+                                  {{0, "B"}, {SDLK_LEFT, "A"}}},
+                    ControlChange{
+                        "ObjectDestroyed",
+                        [](FocusNavigatorTest& t) { Destroy(&t.Control("A")->gameObject()); },
+                        // It goes at the frame's end, and the focus with it; the next frame
+                        // moves the focus on.
+                        {{0, ""}, {0, "B"}, {SDLK_RIGHT, "C"}, {SDLK_LEFT, "B"}}},
+                    ControlChange{"ControlDestroyed",
+                                  [](FocusNavigatorTest& t) { Destroy(t.Control("B")); },
+                                  {{SDLK_RIGHT, "C"}}},
+                    ControlChange{"ControlAdded",
+                                  [](FocusNavigatorTest& t) {
+                                      t.Add("E", {400, 300}, t.page);
+                                  },
+                                  {{SDLK_DOWN, "D"}, {SDLK_RIGHT, "E"}}},
+                    // Out of the page it is out of the scope; back in, it comes last in layout
+                    // order, so a scope opened again starts on B.
+                    ControlChange{"MovedOutOfThePageAndBack",
+                                  [](FocusNavigatorTest& t) {
+                                      GameObject& a = t.Control("A")->gameObject();
+                                      a.transform().SetParent(&t.root->transform(), false);
+                                      t.RunFrame();
+                                      EXPECT_EQ(t.Focused(), "B");
+                                      a.transform().SetParent(&t.page->transform(), false);
+                                      t.page->SetActive(false);
+                                      t.RunFrame();
+                                      t.page->SetActive(true);
+                                  },
+                                  {{0, "B"}, {SDLK_LEFT, "A"}}}),
+    [](const testing::TestParamInfo<ControlChange>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace engine::ui

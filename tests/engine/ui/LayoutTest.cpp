@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/FitToParent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiPass.h"
 
 namespace engine::ui {
 namespace {
@@ -106,6 +108,84 @@ TEST_F(LayoutTest, RootsDrawInSortOrder) {
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].rect.color, glm::vec4(0, 0, 1, 1));
     EXPECT_EQ(commands[1].rect.max, glm::vec2(10, 10));
+}
+
+// The walk that finds the widgets is kept between frames while the trees keep their shape:
+// each change below, made after a first frame, shows in the next frame's drawing.
+TEST_F(LayoutTest, TreeChangesBetweenFramesReachTheDrawing) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& ui, Sprite& a, Sprite& b)> change;
+        std::vector<glm::vec2> drawn;  ///< each rect's top left, in drawing order
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](GameObject&, Sprite&, Sprite&) {}, {{10, 10}, {300, 10}}},
+        {"moved under the other",
+         [](GameObject&, Sprite& a, Sprite& b) { a.transform().SetParent(&b.transform()); },
+         {{300, 10}, {310, 20}}},
+        {"added",
+         [](GameObject& ui, Sprite&, Sprite&) {
+             auto* c = GameObject::Create("C", &ui.transform())->AddComponent<Sprite>();
+             c->anchor = Anchor::TopLeft;
+             c->position = {600, 10};
+         },
+         {{10, 10}, {300, 10}, {600, 10}}},
+        {"hidden",
+         [](GameObject&, Sprite& a, Sprite&) { a.gameObject().SetActive(false); },
+         {{300, 10}}},
+        {"widget destroyed", [](GameObject&, Sprite& a, Sprite&) { Destroy(&a); }, {{300, 10}}},
+        {"object destroyed",
+         [](GameObject&, Sprite&, Sprite& b) {
+             Destroy(&b.gameObject());
+             Engine::Current().RunFrame(1.0f / 60.0f);
+         },
+         {{10, 10}}},
+        {"root sorted behind another",
+         [this](GameObject& ui, Sprite&, Sprite&) {
+             GameObject* front = GameObject::Create("Front");
+             front->AddComponent<UiRoot>();
+             MakeSprite("Top", {700, 10}, {10, 10}, front);
+             Engine::Current().RunFrame(1.0f / 60.0f);
+             ui.GetComponent<UiRoot>()->sortOrder = 1;
+         },
+         {{700, 10}, {10, 10}, {300, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.reset();
+        engine = std::make_unique<Engine>();
+        auto* ui = GameObject::Create("Ui");
+        ui->AddComponent<UiRoot>();
+        Sprite* a = MakeSprite("A", {10, 10}, {100, 100}, ui);
+        Sprite* b = MakeSprite("B", {300, 10}, {100, 100}, ui);
+        RunFrame();
+        c.change(*ui, *a, *b);
+        render::Canvas::Current().Clear();
+        RunFrame();
+        std::vector<glm::vec2> drawn;
+        for (const render::CanvasCommand& command : render::Canvas::Current().commands())
+            drawn.push_back(command.rect.min);
+        EXPECT_EQ(drawn, c.drawn);
+    }
+}
+
+TEST_F(LayoutTest, WithDrawingOffTheTreesAreStillLaidOutButTheCanvasStaysEmpty) {
+    struct DrawingOff {
+        DrawingOff() { UiPass::Get().SetDrawing(false); }
+        ~DrawingOff() { UiPass::Get().SetDrawing(true); }
+    };
+    Sprite* sprite = MakeSprite("Sprite", {10, 10}, {100, 100});
+    {
+        const DrawingOff off;
+        RunFrame();
+        sprite->position = {20, 20};
+        RunFrame();
+        EXPECT_EQ(sprite->rect().min, glm::vec2(20, 20));
+        EXPECT_TRUE(render::Canvas::Current().commands().empty());
+    }
+    RunFrame();
+    ASSERT_EQ(render::Canvas::Current().commands().size(), 1u);
+    EXPECT_EQ(render::Canvas::Current().commands()[0].rect.min, glm::vec2(20, 20));
 }
 
 /// "12345" in 20 high letters, in a 200 x 40 box at (100, 100).

@@ -13,6 +13,13 @@ class CarFrontCollTrigerTest : public TrafficTest {
     /// A same-way car in lane 1 at z.
     CarsObstaclesMovement& CarAt(float z) { return MakeCar({kLanes[1], 0.0f, z}); }
 
+    /// me's front trigger with other inside it.
+    CarFrontCollTriger& Following(CarsObstaclesMovement& me, CarsObstaclesMovement& other) {
+        CarFrontCollTriger& front = *me.carFrontCollTriger;
+        front.OnTriggerEnter(ColliderOf(other.gameObject()));
+        return front;
+    }
+
     float DistanceTo(const CarFrontCollTriger& front, const CarsObstaclesMovement& car) const {
         const engine::Transform* shadow =
             car.transform().Find(CarFrontCollTriger::kShadowChildName);
@@ -54,11 +61,29 @@ TEST_F(CarFrontCollTrigerTest, FollowsTheNearestListedCar) {
     EXPECT_EQ(me.nearestCarDistnce, 200.0f);
 }
 
+// The nearest car's driver is looked up once and kept while the car keeps its components:
+// its speed is still read each frame, and a driver destroyed is no longer asked.
+TEST_F(CarFrontCollTrigerTest, ReadsTheSameNearestCarsDriverEveryFrame) {
+    CarsObstaclesMovement& me = CarAt(0.0f);
+    CarsObstaclesMovement& near = CarAt(-32.0f);
+    CarFrontCollTriger& front = Following(me, near);
+    near.curSpeed = 15.0f;
+    front.Update();
+    EXPECT_EQ(me.targetSpeed, 15.0f);
+    near.curSpeed = 11.0f;
+    front.Update();
+    EXPECT_EQ(me.targetSpeed, 11.0f);
+
+    engine::Destroy(&near);
+    me.targetSpeed = 7.0f;
+    front.Update();
+    EXPECT_EQ(me.targetSpeed, 7.0f) << "a car without a driver leaves the target speed";
+}
+
 TEST_F(CarFrontCollTrigerTest, ACarOutOfReachChangesNothingButTheBrakeFlag) {
     CarsObstaclesMovement& me = CarAt(0.0f);
     CarsObstaclesMovement& far = CarAt(-250.0f);
-    CarFrontCollTriger& front = *me.carFrontCollTriger;
-    front.OnTriggerEnter(ColliderOf(far.gameObject()));
+    CarFrontCollTriger& front = Following(me, far);
     me.targetSpeed = 7.0f;
     me.nearestCarDistnce = 33.0f;
     front.Update();
