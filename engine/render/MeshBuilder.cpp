@@ -154,6 +154,21 @@ std::shared_ptr<Mesh> MeshBuilder::PlaneStrip(float width, float length, int len
 
 std::shared_ptr<Mesh> MeshBuilder::Merge(std::span<const MeshPart> parts, bool mergeSubMeshes) {
     auto mesh = std::make_shared<Mesh>();
+    // A merged mesh stays in memory for the whole scene: room for exactly its parts, instead of
+    // what doubling on the way leaves over, keeps the scene load's peak down.
+    size_t vertexTotal = 0, indexTotal = 0, subMeshTotal = 0;
+    for (const MeshPart& part : parts) {
+        vertexTotal += static_cast<size_t>(part.mesh->vertexCount());
+        for (int s = 0; s < part.mesh->subMeshCount(); ++s)
+            indexTotal += part.mesh->subMesh(s).indexCount / 3 * 3;
+        subMeshTotal += static_cast<size_t>(part.mesh->subMeshCount());
+    }
+    mesh->positions.reserve(vertexTotal);
+    mesh->normals.reserve(vertexTotal);
+    mesh->colors.reserve(vertexTotal);
+    mesh->uvs.reserve(vertexTotal);
+    mesh->indices.reserve(indexTotal);
+    if (!mergeSubMeshes) mesh->subMeshes.reserve(subMeshTotal);
     for (const MeshPart& part : parts) {
         const Mesh& src = *part.mesh;
         const auto base = static_cast<std::uint32_t>(mesh->positions.size());
