@@ -17,36 +17,35 @@ namespace {
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
 uniform vec2 uVirtualSize;
 out vec2 vUv;
-out vec4 vColor;
 void main() {
     vUv = aUv;
-    vColor = aColor;
     vec2 ndc = vec2(aPosition.x / uVirtualSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uVirtualSize.y * 2.0);
     gl_Position = vec4(ndc, 0.0, 1.0);
 }
 )";
 
 // Each kind of quad has a program of its own: a software renderer runs every branch of a
-// shader for every pixel, and the HUD covers much of the screen.
+// shader for every pixel, and the HUD covers much of the screen. The colour is a uniform,
+// not a vertex attribute: Mesa's software renderer fills a rectangle whose shader is a
+// texture times a uniform (or a uniform alone) on its fast linear path, several times
+// cheaper per pixel.
 constexpr const char* kSolidFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
+uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-    fragColor = vColor;
+    fragColor = uColor;
 }
 )";
 
 constexpr const char* kImageFragment = R"(
 in vec2 vUv;
-in vec4 vColor;
+uniform vec4 uColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTexture, vUv) * vColor;
+    fragColor = texture(uTexture, vUv) * uColor;
 }
 )";
 
@@ -54,13 +53,13 @@ void main() {
 // screen pixel wide at any size.
 constexpr const char* kTextFragment = R"(
 in vec2 vUv;
-in vec4 vColor;
+uniform vec4 uColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     float d = texture(uTexture, vUv).r;
     float w = max(fwidth(d) * 0.7, 0.001);
-    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
+    fragColor = vec4(uColor.rgb, uColor.a * smoothstep(0.5 - w, 0.5 + w, d));
 }
 )";
 
@@ -84,12 +83,22 @@ bool GlCanvasPass::Init() {
     for (size_t i = 0; i < programs_.size(); ++i) {
         if (!programs_[i].Build(kProgramNames[i], kVertex, kFragments[i])) return false;
         virtualSizes_[i] = programs_[i].Uniform("uVirtualSize");
+        colors_[i] = programs_[i].Uniform("uColor");
         glUseProgram(programs_[i].id());
         if (const int texture = programs_[i].Uniform("uTexture"); texture >= 0)
             glUniform1i(texture, 0);
     }
 
-    quads_.Init({2, 2, 4});  // position, uv, colour
+    quads_.Init({2, 2});  // position, uv
+
+    // Images without their mipmaps: one bilinear read a pixel instead of two levels blended
+    // (the HUD draws its sprites near their own size), and a sampler the fast linear path
+    // takes.
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     for (size_t i = 0; i < atlasTextures_.size(); ++i) {
         const FontAtlas& atlas = Font::Get(i == 1).atlas();
@@ -98,8 +107,11 @@ bool GlCanvasPass::Init() {
     return true;
 }
 
-void GlCanvasPass::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color,
-                           float rotation) {
+GlCanvasPass::~GlCanvasPass() {
+    glDeleteSamplers(1, &sampler_);
+}
+
+void GlCanvasPass::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, float rotation) {
     float corners[4][4] = {{min.x, min.y, uv.x, uv.y},
                            {max.x, min.y, uv.z, uv.y},
                            {max.x, max.y, uv.z, uv.w},
@@ -115,22 +127,24 @@ void GlCanvasPass::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4
         }
     }
     for (const auto& c : corners) {
-        quads_.vertices().insert(quads_.vertices().end(),
-                                 {c[0], c[1], c[2], c[3], color.r, color.g, color.b, color.a});
+        quads_.vertices().insert(quads_.vertices().end(), {c[0], c[1], c[2], c[3]});
     }
 }
 
-void GlCanvasPass::Use(QuadKind kind, unsigned texture) {
-    if (kind == boundKind_ && texture == boundTexture_) return;
+void GlCanvasPass::Use(QuadKind kind, unsigned texture, glm::vec4 color) {
+    if (kind == boundKind_ && texture == boundTexture_ && color == boundColor_) return;
     Flush();
     boundKind_ = kind;
     boundTexture_ = texture;
+    boundColor_ = color;
 }
 
 void GlCanvasPass::Flush() {
     if (quads_.empty()) return;
     quads_.Upload();
-    glUseProgram(programs_[static_cast<size_t>(boundKind_)].id());
+    const auto kind = static_cast<size_t>(boundKind_);
+    glUseProgram(programs_[kind].id());
+    glUniform4f(colors_[kind], boundColor_.r, boundColor_.g, boundColor_.b, boundColor_.a);
     if (boundKind_ != QuadKind::Solid) glBindTexture(GL_TEXTURE_2D, boundTexture_);
     quads_.DrawAndClear();
 }
@@ -147,6 +161,7 @@ void GlCanvasPass::Draw(const Canvas& canvas) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, sampler_);
     boundKind_ = QuadKind::Solid;
     boundTexture_ = 0;
 
@@ -154,26 +169,26 @@ void GlCanvasPass::Draw(const Canvas& canvas) {
         if (command.kind == CanvasCommand::Kind::Rect) {
             const CanvasRect& r = command.rect;
             if (r.texture)
-                Use(QuadKind::Image, GlTexture::Of(*r.texture).texture());
+                Use(QuadKind::Image, GlTexture::Of(*r.texture).texture(), r.color);
             else
-                Use(QuadKind::Solid, 0);
-            AddQuad(r.min, r.max, r.uv, r.color, r.rotation);
+                Use(QuadKind::Solid, 0, r.color);
+            AddQuad(r.min, r.max, r.uv, r.rotation);
             continue;
         }
         const CanvasText& t = command.text;
         const size_t face = t.bold ? 1 : 0;
         const FontAtlas& atlas = Font::Get(t.bold).atlas();
-        Use(QuadKind::Text, atlasTextures_[face].texture());
+        Use(QuadKind::Text, atlasTextures_[face].texture(), t.color);
         Font::Get(t.bold).Layout(t.text, t.position, t.size, AlignFraction(t.align),
                                  [&](char32_t cp, glm::vec2 pen, float scale) {
                                      const AtlasGlyph* g = atlas.Find(cp);
                                      if (!g) return;
                                      const glm::vec2 min = pen + g->offset * scale;
-                                     AddQuad(min, min + g->size * scale, glm::vec4(g->uv0, g->uv1),
-                                             t.color);
+                                     AddQuad(min, min + g->size * scale, glm::vec4(g->uv0, g->uv1));
                                  });
     }
     Flush();
+    glBindSampler(0, 0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }

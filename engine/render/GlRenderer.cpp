@@ -79,6 +79,13 @@ void GlRenderer::DrawView(const ViewPlan& view) {
     sprites_.DrawParticles(plan_, view);
 }
 
+bool GlRenderer::FirstWindowViewCoversAll() const {
+    for (const ViewPlan& view : plan_.views) {
+        if (!view.target) return view.camera->clearFlags != CameraClear::DepthOnly;
+    }
+    return false;
+}
+
 void GlRenderer::Render() {
     const double start = SteadySeconds();
     window_->Sync();
@@ -106,12 +113,16 @@ void GlRenderer::Render() {
     shadows_.Draw(plan_);
     world_.BeginFrame(plan_, shadows_.depthTexture());
 
-    // The world starts each frame at the horizon colour, whatever the cameras clear.
-    scene_.Bind();
-    glViewport(0, 0, sceneSize.x, sceneSize.y);
-    const glm::vec3 horizon = plan_.atmosphere.skyHorizon;
-    glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The world starts each frame at the horizon colour, unless the first camera drawing
+    // into it covers every pixel anyway (its sky or its solid colour): a clear of the whole
+    // buffer is a pass over every pixel of the window that a software renderer pays for.
+    if (!FirstWindowViewCoversAll()) {
+        scene_.Bind();
+        glViewport(0, 0, sceneSize.x, sceneSize.y);
+        const glm::vec3 horizon = plan_.atmosphere.skyHorizon;
+        glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     const Camera* main = Camera::main();
     const ViewPlan* mainView = nullptr;

@@ -53,6 +53,8 @@ class GlRenderer final : public RenderSystem {
     /// Clears as the camera asks and draws its meshes, sky and particles.
     void DrawView(const ViewPlan& view);
     void BindViewTarget(const ViewPlan& view) const;
+    /// Whether the first camera drawing into the window clears every pixel of it itself.
+    bool FirstWindowViewCoversAll() const;
     /// Tells the scaler how long this frame's drawing took, from start (a steady clock's
     /// seconds) until the picture is done.
     void MeasureFrame(double start);

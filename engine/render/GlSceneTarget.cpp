@@ -11,7 +11,7 @@ namespace engine::render {
 
 GlSceneTarget::~GlSceneTarget() {
     Release(multisampled_);
-    Release(scaled_);
+    Release(offScreen_);
     Release(doubled_);
 }
 
@@ -51,8 +51,9 @@ void GlSceneTarget::Prepare(glm::ivec2 sceneSize, glm::ivec2 windowSize, int sam
     windowSize_ = windowSize;
     if (windowSize != bufferSize_) {
         Release(multisampled_);
-        Release(scaled_);
+        Release(offScreen_);
         Release(doubled_);
+        doubledTried_ = false;
         samples_ = 0;
         bufferSize_ = windowSize;
     }
@@ -62,36 +63,41 @@ void GlSceneTarget::Prepare(glm::ivec2 sceneSize, glm::ivec2 windowSize, int sam
         if (samples > 0 && !Make(multisampled_, bufferSize_, samples, true))
             Log::Warning("Multisampling is not available; drawing without it");
     }
-    if (scaled() && scaled_.framebuffer == 0 && !scaledUnavailable_) {
-        if (Make(scaled_, bufferSize_, 0, true)) {
-            // Without the doubled buffer (too large for the driver) the scale-up is a plain
-            // bilinear one.
-            Make(doubled_, bufferSize_ * 2, 0, false);
-        } else {
-            Log::Warning("The world cannot be drawn at a lower scale; drawing it at full scale");
-            scaledUnavailable_ = true;
-        }
+    if (offScreen_.framebuffer == 0 && !offScreenUnavailable_ &&
+        !Make(offScreen_, bufferSize_, 0, true)) {
+        Log::Error(
+            "The world cannot be drawn off screen; it is drawn straight into the window, "
+            "which has no depth buffer, at full scale");
+        offScreenUnavailable_ = true;
     }
-    if (scaled_.framebuffer == 0) sceneSize_ = windowSize;
+    // Without the doubled buffer (too large for the driver) the scale-up is a plain bilinear
+    // one.
+    if (scaled() && offScreen_.framebuffer && doubled_.framebuffer == 0 && !doubledTried_) {
+        doubledTried_ = true;
+        Make(doubled_, bufferSize_ * 2, 0, false);
+    }
+    if (offScreen_.framebuffer == 0) sceneSize_ = windowSize;
 }
 
 void GlSceneTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER,
-                      multisampled_.framebuffer ? multisampled_.framebuffer : scaled_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.framebuffer ? multisampled_.framebuffer
+                                                                : offScreen_.framebuffer);
 }
 
 void GlSceneTarget::Present() const {
     const glm::ivec2 s = sceneSize_, w = windowSize_;
-    const unsigned resolved = scaled() ? scaled_.framebuffer : 0;
+    // At full scale the samples resolve straight into the window.
+    const unsigned picture = scaled() || !multisampled_.framebuffer ? offScreen_.framebuffer : 0;
     if (multisampled_.framebuffer) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture);
         glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    if (resolved) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
-        if (s * 2 == w) {
-            // At exactly half the size the doubling alone is the whole scale-up.
+    if (picture) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
+        if (s == w || s * 2 == w) {
+            // At full scale a copy, at exactly half the size the doubling alone is the whole
+            // scale-up.
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
             glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, w.x, w.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         } else if (doubled_.framebuffer) {

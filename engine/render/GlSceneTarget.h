@@ -1,15 +1,17 @@
 #pragma once
-// Where the world is drawn before the window shows it. At full scale without multisampling
-// that is the window itself; with multisampling, a multisampled buffer resolved into the
-// window; at a lower render scale, the lower-left part of an off-screen buffer the size of
-// the window, then scaled up to the window sharply: each pixel is first doubled into a
-// buffer twice the size, which is then filtered down to the window, so every source pixel
-// keeps its own colour inside and blends into the next only across the window pixel on its
-// edge (lane lines keep a hard side, without the uneven rows of plain nearest-pixel scaling
-// or the blur of plain bilinear filtering). Both steps are framebuffer blits, which Mesa's
-// software renderer copies on a fast path, where a filtering shader would cost it more than
-// a quarter of the frame. The buffers follow the window's size, not the scale, so a change
-// of scale allocates nothing.
+// Where the world is drawn before the window shows it: always an off-screen buffer the size
+// of the window (multisampled first when asked, then resolved), so the window itself needs
+// no depth buffer. Mesa's software renderer draws plain rectangles into a colour buffer
+// without depth on a fast path of its own, which the HUD drawn over the window then takes.
+// At full scale the world is copied into the window as it is; at a lower render scale it
+// fills the lower-left part of the buffer and is scaled up to the window sharply: each
+// pixel is first doubled into a buffer twice the size, which is then filtered down to the
+// window, so every source pixel keeps its own colour inside and blends into the next only
+// across the window pixel on its edge (lane lines keep a hard side, without the uneven rows
+// of plain nearest-pixel scaling or the blur of plain bilinear filtering). Every step is a
+// framebuffer blit, which Mesa's software renderer copies on a fast path, where a filtering
+// shader would cost it more than a quarter of the frame. The buffers follow the window's
+// size, not the scale, so a change of scale allocates nothing.
 
 #include <glm/vec2.hpp>
 
@@ -45,9 +47,11 @@ class GlSceneTarget {
     glm::ivec2 sceneSize_{0}, windowSize_{0};
     glm::ivec2 bufferSize_{0};  ///< the window size the buffers below were made for
     int samples_ = 0;
-    bool scaledUnavailable_ = false;  ///< the driver refused the off-screen buffers
-    Buffers multisampled_, scaled_;
-    Buffers doubled_;  ///< twice bufferSize_ across, colour only; 0 when refused
+    bool offScreenUnavailable_ = false;  ///< the driver refused the off-screen buffers
+    Buffers multisampled_;
+    Buffers offScreen_;          ///< the world's single-sample picture, with depth
+    Buffers doubled_;            ///< twice bufferSize_ across, colour only; 0 when refused
+    bool doubledTried_ = false;  ///< made, or refused, for this bufferSize_
 };
 
 }  // namespace engine::render
