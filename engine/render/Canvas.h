@@ -1,7 +1,8 @@
 #pragma once
 // The 2D layer drawn over the 3D frame: the widget toolkit fills it each frame in
 // virtual-resolution pixels (origin top left, y down), the renderer scales it to the
-// window and draws it in order. Headless, the commands are kept so tests can read them.
+// window and draws it in order. A headless run of the game fills none (nothing would read
+// them); a test that draws keeps them to read.
 //
 // Virtual resolution: the height is always 720 virtual pixels and the width follows the
 // window's aspect (1280 at 16:9, 1560 at 19.5:9), so one virtual pixel is the same size

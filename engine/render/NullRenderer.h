@@ -3,7 +3,8 @@
 // last frame exactly as the GL renderer would, but only when somebody asks for the plan: a
 // headless ride draws nothing, and working out its draw list would cost it a fifth of its
 // frame. The scene only changes inside a frame, so a plan made between frames is the plan of
-// the frame just rendered. The canvas keeps the frame's commands for whoever reads them.
+// the frame just rendered. In a test the canvas keeps the frame's commands for whoever reads
+// them; the game's own headless runs build none.
 
 #include "engine/core/Systems.h"
 #include "engine/render/FramePlan.h"
