@@ -9,6 +9,10 @@
 // the share of frames that took longer than 1/60 s. The thread count of Mesa's software renderer
 // (LP_NUM_THREADS) is read at start-up, so each count is a run of its own: run-window-bench does
 // them all.
+//
+// WindowedRide is a first ride, with the "how to ride" card over the road all the way (the
+// autopilot never dismisses it); ReturningRiderRide is the ride of a player who has put the card
+// away for good, at quality 1.
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +66,7 @@ double ProcessCpuSeconds() {
 
 /// The seeded ride at one quality level and render scale; nullopt-like (0 fps) with error set
 /// when no window can be opened.
-RideFigures Ride(bool headless, int quality, int renderScale, std::string& error) {
+RideFigures Ride(bool headless, int quality, int renderScale, bool firstRide, std::string& error) {
     auto store = engine::SettingsStore::OpenInMemory();
     engine::SettingsStore::SetCurrent(store.get());
     engine::Random::Seed(kSeed);
@@ -71,6 +75,7 @@ RideFigures Ride(bool headless, int quality, int renderScale, std::string& error
     game::keys::GraphicsSettings.Set(quality);
     engine::render::QualitySettings::SetQualityLevel(quality);
     game::keys::RenderScale.Set(renderScale, *store);
+    if (!firstRide) game::keys::AllowShowTutorial.Set(1, *store);
 
     tiltride::CommandLine options;
     options.headless = headless;
@@ -118,13 +123,11 @@ int ThreadCount() {
     return threads ? std::atoi(threads) : 0;
 }
 
-void WindowedRide(benchmark::State& state) {
-    const int quality = static_cast<int>(state.range(0));
-    const int scale = static_cast<int>(state.range(1));
+void RideSideBySide(benchmark::State& state, int quality, int scale, bool firstRide) {
     for (auto _ : state) {
         std::string error;
-        const RideFigures headless = Ride(true, quality, scale, error);
-        const RideFigures windowed = Ride(false, quality, scale, error);
+        const RideFigures headless = Ride(true, quality, scale, firstRide, error);
+        const RideFigures windowed = Ride(false, quality, scale, firstRide, error);
         if (windowed.framesPerSecond == 0.0) {
             state.SkipWithError(("no window: " + error).c_str());
             return;
@@ -139,6 +142,14 @@ void WindowedRide(benchmark::State& state) {
     }
 }
 
+void WindowedRide(benchmark::State& state) {
+    RideSideBySide(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+}
+
+void ReturningRiderRide(benchmark::State& state) {
+    RideSideBySide(state, 1, static_cast<int>(state.range(0)), false);
+}
+
 double Smallest(const std::vector<double>& values) {
     return *std::min_element(values.begin(), values.end());
 }
@@ -147,6 +158,15 @@ double Smallest(const std::vector<double>& values) {
 BENCHMARK(WindowedRide)
     ->ArgNames({"quality", "scale"})
     ->ArgsProduct({{0, 1, 2}, {100, engine::render::QualitySettings::kAutoRenderScale}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->ComputeStatistics("min", Smallest)
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK(ReturningRiderRide)
+    ->ArgName("scale")
+    ->Args({100})
+    ->Args({engine::render::QualitySettings::kAutoRenderScale})
     ->Iterations(1)
     ->UseManualTime()
     ->ComputeStatistics("min", Smallest)
