@@ -144,7 +144,7 @@ class GameObject {
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     unsigned char contactHooks_ = 0;  ///< those of all components it was given
-    std::uint64_t treeVersion_;  ///< meaningful on a top object only
+    std::uint64_t treeVersion_;       ///< meaningful on a top object only
 };
 
 template <class T>
