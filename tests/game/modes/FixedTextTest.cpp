@@ -1,9 +1,13 @@
 #include "game/modes/FixedText.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
-
-#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -23,20 +27,48 @@ TEST(FixedTextTest, RoundsToTheDecimalsWithHalvesAwayFromZero) {
         EXPECT_EQ(FixedText(c.value, c.decimals), c.text) << c.value << " to " << c.decimals;
 }
 
-TEST(FixedTextTest, WritesWhatPrintfWritesOfTheRoundedValue) {
-    // Negative values, a negative zero and the rounding's edges across many magnitudes.
-    for (int decimals = 0; decimals <= 6; ++decimals) {
+// The text is printf's "%.*f" of the value rounded halves away from zero, whichever way it
+// is worked out: signs (a small negative rounds to "-0"), every decimal count, huge and
+// non-finite values.
+TEST(FixedTextTest, PrintsWhatPrintfPrintsOfTheRoundedValue) {
+    const auto printed = [](float value, int decimals) {
         const double scale = std::pow(10.0, decimals);
-        for (int i = -3000; i <= 3000; ++i) {
-            const float value = static_cast<float>(i) * 0.3751f * std::pow(1.7f, i % 23);
-            char expected[64];
-            std::snprintf(expected, sizeof expected, "%.*f", decimals,
-                          std::round(static_cast<double>(value) * scale) / scale);
-            ASSERT_EQ(FixedText(value, decimals), expected) << value << " to " << decimals;
-        }
+        char text[400];
+        std::snprintf(text, sizeof text, "%.*f", decimals,
+                      std::round(static_cast<double>(value) * scale) / scale);
+        return std::string(text);
+    };
+    std::vector<float> values{0.0f,
+                              -0.0f,
+                              -0.04f,
+                              -0.4f,
+                              -12.25f,
+                              -2.5f,
+                              0.05f,
+                              9.95f,
+                              99999.95f,
+                              1e9f,
+                              -3e12f,
+                              1e20f,
+                              std::numeric_limits<float>::max(),
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> hud(-500.0f, 500.0f);
+    std::uniform_real_distribution<float> exponent(-8.0f, 16.0f);
+    for (int i = 0; i < 2000; ++i) {
+        values.push_back(hud(random));
+        values.push_back(std::pow(10.0f, exponent(random)) * (i % 2 ? 1.0f : -1.0f));
     }
-    EXPECT_EQ(FixedText(-0.04f, 1), "-0.0");
-    EXPECT_EQ(FixedText(-2.5f, 0), "-3");
+    // The rounding's edges across many magnitudes.
+    for (int i = -3000; i <= 3000; ++i)
+        values.push_back(static_cast<float>(i) * 0.3751f * std::pow(1.7f, i % 23));
+    for (const float value : values) {
+        for (int decimals = -1; decimals <= 8; ++decimals)
+            ASSERT_EQ(FixedText(value, decimals), printed(value, decimals))
+                << value << " to " << decimals;
+    }
 }
 
 }  // namespace
