@@ -9,6 +9,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "game/content/art/MeshParts.h"
 #include "game/content/art/ModelObject.h"
+#include "game/content/art/Palette.h"
 #include "game/content/scenery/ActorParts.h"
 #include "game/ride/CrashLayers.h"
 #include "game/ride/ObstaclesTypeCol_GameOver.h"
@@ -19,7 +20,6 @@ namespace {
 
 using engine::render::MeshBuilder;
 
-constexpr glm::vec4 kTyre{0.10f, 0.10f, 0.11f, 1.0f};
 constexpr glm::vec4 kTractorRed{0.74f, 0.16f, 0.12f, 1.0f};
 constexpr glm::vec4 kForkliftYellow{0.95f, 0.72f, 0.12f, 1.0f};
 constexpr glm::vec4 kSteel{0.35f, 0.36f, 0.38f, 1.0f};
@@ -29,7 +29,8 @@ constexpr glm::vec4 kHay{0.90f, 0.80f, 0.42f, 1.0f};
 
 /// A wheel on the axle across x.
 void AddWheel(MeshParts& parts, glm::vec3 at, float radius, float width) {
-    parts.Add(MeshBuilder::Cylinder(radius, width, 12, kTyre), at, glm::vec3(0.0f, 0.0f, 90.0f));
+    parts.Add(MeshBuilder::Cylinder(radius, width, 12, palette::Tyre), at,
+              glm::vec3(0.0f, 0.0f, 90.0f));
 }
 
 /// Rolling only while the rider is this near, even a rider at the slowest a bike goes is by
